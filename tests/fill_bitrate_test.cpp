@@ -1,0 +1,149 @@
+#include "fill_bitrate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+namespace ovinta {
+namespace {
+
+struct FillCase {
+    BitrateInput input;
+    double kbps;
+    bool overLimit;
+    const char* shows;
+};
+
+// cdSeconds, mpgSeconds, audio1, audio2, rateCode -> kbps, overLimit
+const FillCase FillCases[] = {
+    {{4800, 3600, 1, 1, 8}, 1561, false, "start-up values, 1561.728 rounded down"},
+    {{4800, 3600, 0, 0, 8}, 1859, false, "no audio"},
+    {{4800, 3600, 0, 0, 16}, 1859, false, "no audio, rate code has no effect"},
+    {{4800, 3600, 1, 0, 8}, 1710, false, "first track only"},
+    {{4800, 3600, 0, 1, 8}, 1710, false, "second track only gives the same"},
+    {{4800, 3600, 1, 1, 7}, 1598, false, "two tracks at 7"},
+    {{4800, 3600, 1, 0, 14}, 1598, false, "equal one track at 14"},
+    {{4800, 3600, 1, 1, 16}, 1264, false, "both tracks at the highest rate"},
+    {{4800, 1800, 1, 1, 8}, 2344, true, "the ceiling replaces the figure"},
+    {{4800, 2532, 1, 1, 8}, 2344, true, "longest stream still over the limit"},
+    {{4800, 2533, 1, 1, 8}, 2344, false, "raw rate equal to the ceiling is not over"},
+    {{4000, 2144, 0, 0, 8}, 2600, true, "over by one"},
+    {{4000, 2145, 0, 0, 8}, 2600, false, "2600.28 is rounded down before the comparison"},
+    {{4000, 2324, 0, 0, 8}, 2400, false, "a whole quotient is not lowered"},
+    {{7200, 1, 0, 0, 8}, 2600, true, "largest raw rate, video bits beyond 32 bits"},
+    {{7200, 1, 1, 1, 16}, 2088, true, "lowest ceiling"},
+    {{4000, 7200, 1, 1, 16}, 179, false, "smallest result of all"},
+    {{7200, 7200, 0, 0, 8}, 1394, false, "1394.4 rounded down"},
+};
+
+TEST(FillBitrate, GivesTheDesignedFigureForEachCaseThatMatters) {
+    for (const FillCase& row : FillCases) {
+        SCOPED_TRACE(row.shows);
+        const BitrateResult result = ComputeFillBitrate(row.input);
+        EXPECT_EQ(result.kbps, row.kbps);
+        EXPECT_EQ(result.overLimit, row.overLimit);
+    }
+}
+
+TEST(FillBitrate, ClampsInputsOutsideTheControlsRanges) {
+    struct Clamped {
+        BitrateInput outside;
+        BitrateInput inside;
+    };
+    const Clamped cases[] = {
+        {{4800, 0, 1, 1, 8}, {4800, 1, 1, 1, 8}},
+        {{4800, -5, 1, 1, 8}, {4800, 1, 1, 1, 8}},
+        {{4800, 32767, 1, 1, 8}, {4800, 7200, 1, 1, 8}},
+        {{-1, 3600, 1, 1, 8}, {4000, 3600, 1, 1, 8}},
+        {{32000, 3600, 1, 1, 8}, {7200, 3600, 1, 1, 8}},
+        {{4800, 3600, 5, -2, 8}, {4800, 3600, 1, 1, 8}},
+        {{4800, 3600, 1, 1, 1000}, {4800, 3600, 1, 1, 16}},
+        {{4800, 3600, 1, 1, -1000}, {4800, 3600, 1, 1, 7}},
+    };
+    for (const Clamped& row : cases) {
+        const BitrateResult outside = ComputeFillBitrate(row.outside);
+        const BitrateResult inside = ComputeFillBitrate(row.inside);
+        EXPECT_EQ(outside.kbps, inside.kbps);
+        EXPECT_EQ(outside.overLimit, inside.overLimit);
+    }
+}
+
+TEST(AudioRateTable, ListsTheSixRatesInOrderWithTextsThatMatchTheirCodes) {
+    const std::int32_t codes[] = {7, 8, 10, 12, 14, 16};
+    ASSERT_EQ(AudioRateTable.size(), std::size(codes));
+    for (std::size_t row = 0; row < AudioRateTable.size(); ++row) {
+        EXPECT_EQ(AudioRateTable[row].rateCode, codes[row]);
+        EXPECT_EQ(AudioRateTable[row].displayText,
+                  std::to_string(codes[row] * RateCodeUnit) + " KBit/S");
+    }
+}
+
+// An exact integer formulation written apart from the model's own steps.
+BitrateResult ExpectedFill(std::int64_t cd, std::int64_t mpg, std::int64_t tracks, std::int64_t code) {
+    const std::int64_t units = tracks * code;
+    const std::int64_t raw = (75 * cd - units * mpg) * 18592 / (1000 * mpg);
+    const std::int64_t ceiling = 2600 - 16 * units;
+    return raw > ceiling ? BitrateResult{double(ceiling), true} : BitrateResult{double(raw), false};
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr int StreamStep = 7;   // the instrumented build samples
+#else
+constexpr int StreamStep = 1;
+#endif
+
+TEST(ExhaustiveDomain, EveryInputMatchesTheExactIntegerFormulationAndTheLimitHasOneThreshold) {
+    constexpr std::int32_t codes[] = {7, 8, 10, 12, 14, 16};
+    constexpr int firstDisc = 4000;
+    constexpr int lastDisc = 7200;
+
+    std::atomic<int> nextDisc{firstDisc};
+    std::atomic<std::uint64_t> checked{0};
+    std::atomic<std::uint64_t> mismatches{0};
+    std::atomic<std::uint64_t> thresholdBreaks{0};
+
+    auto work = [&] {
+        std::uint64_t myChecked = 0, myMismatches = 0, myBreaks = 0;
+        for (int cd = nextDisc++; cd <= lastDisc; cd = nextDisc++) {
+            for (int audio = 0; audio < 4; ++audio) {
+                const std::int16_t a1 = audio & 1, a2 = (audio >> 1) & 1;
+                for (std::int32_t code : codes) {
+                    bool seenWithinLimit = false;
+                    for (int mpg = 1; mpg <= 7200; mpg += StreamStep) {
+                        const BitrateInput input{std::int16_t(cd), std::int16_t(mpg), a1, a2, code};
+                        const BitrateResult got = ComputeFillBitrate(input);
+                        const BitrateResult want = ExpectedFill(cd, mpg, a1 + a2, code);
+                        myMismatches += got.kbps != want.kbps || got.overLimit != want.overLimit;
+                        myBreaks += (mpg == 1 && !got.overLimit) || (seenWithinLimit && got.overLimit);
+                        seenWithinLimit = seenWithinLimit || !got.overLimit;
+                        ++myChecked;
+                    }
+                }
+            }
+        }
+        checked += myChecked;
+        mismatches += myMismatches;
+        thresholdBreaks += myBreaks;
+    };
+
+    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (auto& worker : workers) worker = std::thread(work);
+    for (auto& worker : workers) worker.join();
+
+    std::cout << "exhaustive check: " << checked << " inputs"
+              << (StreamStep > 1 ? " (sampled)" : "") << ", " << mismatches << " mismatches, "
+              << thresholdBreaks << " threshold breaks, " << workers.size() << " threads\n";
+    EXPECT_EQ(mismatches, 0u);
+    EXPECT_EQ(thresholdBreaks, 0u);
+    if (StreamStep == 1) {
+        EXPECT_EQ(checked, 3201ull * 7200 * 4 * 6);
+    }
+}
+
+}  // namespace
+}  // namespace ovinta
