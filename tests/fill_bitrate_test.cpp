@@ -78,8 +78,7 @@ TEST(AudioRateTable, ListsTheSixRatesInOrderWithTextsThatMatchTheirCodes) {
     ASSERT_EQ(AudioRateTable.size(), std::size(codes));
     for (std::size_t row = 0; row < AudioRateTable.size(); ++row) {
         EXPECT_EQ(AudioRateTable[row].rateCode, codes[row]);
-        EXPECT_EQ(AudioRateTable[row].displayText,
-                  std::to_string(codes[row] * RateCodeUnit) + " KBit/S");
+        EXPECT_EQ(AudioRateTable[row].displayText, std::to_string(codes[row] * RateCodeUnit) + " KBit/S");
     }
 }
 
@@ -92,7 +91,7 @@ BitrateResult ExpectedFill(std::int64_t cd, std::int64_t mpg, std::int64_t track
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-constexpr int StreamStep = 7;   // the instrumented build samples
+constexpr int StreamStep = 7;  // the instrumented build samples
 #else
 constexpr int StreamStep = 1;
 #endif
@@ -132,12 +131,14 @@ TEST(ExhaustiveDomain, EveryInputMatchesTheExactIntegerFormulationAndTheLimitHas
     };
 
     std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers) worker = std::thread(work);
-    for (auto& worker : workers) worker.join();
+    for (auto& worker : workers)
+        worker = std::thread(work);
+    for (auto& worker : workers)
+        worker.join();
 
-    std::cout << "exhaustive check: " << checked << " inputs"
-              << (StreamStep > 1 ? " (sampled)" : "") << ", " << mismatches << " mismatches, "
-              << thresholdBreaks << " threshold breaks, " << workers.size() << " threads\n";
+    std::cout << "exhaustive check: " << checked << " inputs" << (StreamStep > 1 ? " (sampled)" : "") << ", "
+              << mismatches << " mismatches, " << thresholdBreaks << " threshold breaks, " << workers.size()
+              << " threads\n";
     EXPECT_EQ(mismatches, 0u);
     EXPECT_EQ(thresholdBreaks, 0u);
     if (StreamStep == 1) {

@@ -1,0 +1,554 @@
+#include "main_window.h"
+#include "display_texts.h"
+#include "fill_bitrate.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <memory>
+
+using ovinta::MainWindow;
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+
+    template <typename T>
+    T* control(const char* name) const {
+        auto* found = window->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QScrollBar* cdSize() const { return control<QScrollBar>("scrCDSize"); }
+    QScrollBar* mpgSize() const { return control<QScrollBar>("scrMPGSize"); }
+    QCheckBox* stream(int index) const {
+        return control<QCheckBox>(index == 1 ? "cbStream(1)" : "cbStream(2)");
+    }
+    QComboBox* audioRate() const { return control<QComboBox>("cbAudioBR"); }
+    QLabel* result() const { return control<QLabel>("lblResult"); }
+    QColor resultColour() const { return result()->palette().color(QPalette::WindowText); }
+
+    // What the model says for the controls as they stand now.
+    void compareWithModel() const {
+        const ovinta::BitrateInput input{
+            static_cast<std::int16_t>(cdSize()->value()), static_cast<std::int16_t>(mpgSize()->value()),
+            std::int16_t(stream(1)->isChecked()), std::int16_t(stream(2)->isChecked()),
+            ovinta::AudioRateTable.at(static_cast<std::size_t>(audioRate()->currentIndex())).rateCode};
+        const ovinta::BitrateResult expected = ovinta::ComputeFillBitrate(input);
+        QCOMPARE(result()->text(), Text(ovinta::FormatBitrate(expected.kbps)));
+        QCOMPARE(resultColour(), expected.overLimit ? Red : Black);
+        QCOMPARE(control<QLineEdit>("txtCDSize")->text(), Text(ovinta::FormatMinSec(input.cdSeconds)));
+        QCOMPARE(control<QLineEdit>("txtMPGSize")->text(), Text(ovinta::FormatMinSec(input.mpgSeconds)));
+        QCOMPARE(control<QLineEdit>("txtMPEGSizeinSec")->text(),
+                 Text(ovinta::FormatSeconds(input.mpgSeconds)));
+    }
+
+    QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) const {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    }
+
+  private Q_SLOTS:
+    void init() {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void theWindowOpensWithTheComputedResultAndTheDesignedState() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Ovinta"));
+        QCOMPARE(control<QLineEdit>("txtCDSize")->text(), QStringLiteral("80:00"));
+        QCOMPARE(control<QLineEdit>("txtMPGSize")->text(), QStringLiteral("60:00"));
+        QCOMPARE(control<QLineEdit>("txtMPEGSizeinSec")->text(), QStringLiteral("3600"));
+        QCOMPARE(cdSize()->value(), 4800);
+        QCOMPARE(mpgSize()->value(), 3600);
+        QVERIFY(stream(1)->isChecked());
+        QVERIFY(stream(2)->isChecked());
+        QCOMPARE(audioRate()->currentIndex(), 1);
+        QCOMPARE(audioRate()->currentText(), QStringLiteral("128 KBit/S"));
+        QCOMPARE(result()->text(), QStringLiteral("1561 KBit/S"));
+        QCOMPARE(resultColour(), Black);
+        QCOMPARE(QApplication::focusWidget(), cdSize());
+    }
+
+    void theWindowHasAFixedClientAreaAndOnlyACloseButton() {
+        QCOMPARE(window->size(), QSize(180, 263));
+        QCOMPARE(window->minimumSize(), QSize(180, 263));
+        QCOMPARE(window->maximumSize(), QSize(180, 263));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!window->windowIcon().isNull());
+        QVERIFY(window->windowIcon().availableSizes().contains(QSize(16, 16)));
+        QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    void everyControlStandsAtItsPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("toolTip");
+        const struct {
+            const char* name;
+            QRect place;
+            const char* toolTip;
+        } rows[] = {
+            {"lblX(0)", {8, 8, 137, 17}, ""},
+            {"txtCDSize", {8, 24, 41, 19}, "Kapazität des Rohlings in Minuten:Sekunden"},
+            {"scrCDSize", {48, 23, 121, 20}, ""},
+            {"lblX(1)", {8, 48, 153, 17}, ""},
+            {"txtMPGSize", {8, 64, 41, 19}, "Länge des MPEG-Streams in Minuten:Sekunden"},
+            {"lblX(4)", {50, 67, 41, 17}, ""},
+            {"txtMPEGSizeinSec", {96, 64, 41, 19}, "Länge des MPEG-Streams in Sekunden"},
+            {"lblX(5)", {138, 67, 25, 17}, ""},
+            {"scrMPGSize", {8, 86, 161, 20}, ""},
+            {"lblX(2)", {8, 112, 121, 17}, ""},
+            {"cbStream(1)", {8, 128, 65, 17}, "Erste S-VCD Audio-Spur"},
+            {"cbStream(2)", {80, 128, 65, 17}, "Zweite S-VCD Audio-Spur"},
+            {"lblX(3)", {48, 152, 97, 17}, ""},
+            {"cbAudioBR", {48, 168, 105, 21}, "Bitrate der einzelnen Audio-Spuren"},
+            {"lblX(6)", {48, 206, 105, 17}, ""},
+            {"lblResult", {48, 224, 121, 25}, "Video-Bitrate zum Füllen des Rohlings"},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place
+                                    << QString::fromUtf8(row.toolTip);
+        }
+    }
+    void everyControlStandsAtItsPlace() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, toolTip);
+        auto* widget = window->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), place);
+        QCOMPARE(widget->toolTip(), toolTip);
+        QVERIFY(widget->isVisible());
+        QVERIFY(widget->isEnabled());
+    }
+
+    void thePictureIsShownAtItsOwnSizeWithAToolTip() {
+        auto* picture = control<QLabel>("Image1");
+        QCOMPARE(picture->geometry(), QRect(8, 152, 32, 97));
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(32, 97));
+        QVERIFY(!picture->toolTip().isEmpty());
+        QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+    }
+
+    void theLabelsCarryTheirTextsAndFonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("lblX(0)") << "lblX(0)" << QStringLiteral("Länge des Rohlings") << true;
+        QTest::newRow("lblX(1)") << "lblX(1)" << QStringLiteral("Länge des MPEG-Streams") << true;
+        QTest::newRow("lblX(2)") << "lblX(2)" << QStringLiteral("Verwendete Streams") << true;
+        QTest::newRow("lblX(3)") << "lblX(3)" << QStringLiteral("Bitrate Audio") << true;
+        QTest::newRow("lblX(4)") << "lblX(4)" << QStringLiteral("mm:ss") << false;
+        QTest::newRow("lblX(5)") << "lblX(5)" << QStringLiteral("ssss") << false;
+        QTest::newRow("lblX(6)") << "lblX(6)" << QStringLiteral("Bitrate Video") << true;
+    }
+    void theLabelsCarryTheirTextsAndFonts() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        auto* label = window->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        const QFontInfo used(label->font());
+        QCOMPARE(used.pixelSize(), 11);
+        QCOMPARE(used.bold(), bold);
+        QVERIFY(!used.italic());
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::ButtonText));
+    }
+
+    void theResultLabelIsCentredSunkenAndLarge() {
+        QVERIFY(result()->alignment().testFlag(Qt::AlignHCenter));
+        QCOMPARE(result()->frameShape(), QFrame::Panel);
+        QCOMPARE(result()->frameShadow(), QFrame::Sunken);
+        QCOMPARE(QFontInfo(result()->font()).pixelSize(), 19);
+        QVERIFY(!QFontInfo(result()->font()).bold());
+    }
+
+    // The widest text each control can ever show, measured with the font in use.
+    void everyTextFitsItsRectangle() {
+        const auto fits = [](QWidget* widget, const QString& text, QRect room) {
+            const QFontMetrics metrics(widget->font());
+            const QRect needed = metrics.boundingRect(text);
+            if (metrics.horizontalAdvance(text) > room.width() || metrics.height() > room.height()) {
+                qWarning() << widget->objectName() << text << "needs" << needed.size() << "has"
+                           << room.size();
+                return false;
+            }
+            return true;
+        };
+        for (int index = 0; index < 7; ++index) {
+            auto* label = control<QLabel>(qPrintable(QStringLiteral("lblX(%1)").arg(index)));
+            QVERIFY(fits(label, label->text(), label->contentsRect()));
+        }
+        for (const char* name : {"txtCDSize", "txtMPGSize", "txtMPEGSizeinSec"}) {
+            auto* field = control<QLineEdit>(name);
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.lineWidth =
+                field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const QRect contents =
+                field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+            const int lineEditMargin = 2;  // QLineEdit's own inner margin on each side
+            QVERIFY(fits(field, QStringLiteral("120:00"),
+                         contents.adjusted(lineEditMargin, 0, -lineEditMargin, 0)));
+        }
+        for (int index : {1, 2}) {
+            QVERIFY2(stream(index)->sizeHint().width() <= stream(index)->width(), "check box caption is cut");
+        }
+        for (int row = 0; row < audioRate()->count(); ++row) {
+            audioRate()->setCurrentIndex(row);
+            QVERIFY2(audioRate()->sizeHint().width() <= audioRate()->width(), "list entry is cut");
+        }
+        QVERIFY(fits(result(), QStringLiteral("2600 KBit/S"), result()->contentsRect()));
+    }
+
+    void theListHoldsTheSixRatesWithTheirCodes() {
+        QComboBox* list = audioRate();
+        QVERIFY(!list->isEditable());
+        QCOMPARE(list->maxVisibleItems(), 6);
+        QCOMPARE(list->count(), 6);
+        for (int row = 0; row < 6; ++row) {
+            const auto& rate = ovinta::AudioRateTable[static_cast<std::size_t>(row)];
+            QCOMPARE(list->itemText(row), QString::fromUtf8(rate.displayText.data()));
+            QCOMPARE(list->itemData(row).toInt(), rate.rateCode);
+        }
+    }
+
+    // No handler runs while the controls take their initial values; the load
+    // step selects the list entry, and the first paint already shows the result.
+    void theLoadStepComputesTheResultBeforeTheFirstPaint() {
+        window = std::make_unique<MainWindow>();
+        QCOMPARE(audioRate()->currentIndex(), -1);
+        QCOMPARE(result()->text(), QStringLiteral("0 Kbit/S"));
+        QCOMPARE(control<QLineEdit>("txtCDSize")->text(), QStringLiteral("80:00"));
+
+        struct FirstPaint : QObject {
+            QString text;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && text.isEmpty()) {
+                    text = static_cast<QLabel*>(watched)->text();
+                }
+                return false;
+            }
+        } firstPaint;
+        result()->installEventFilter(&firstPaint);
+        QSignalSpy selections(audioRate(), &QComboBox::currentIndexChanged);
+        window->show();
+        QCOMPARE(selections.count(), 1);
+        QCOMPARE(result()->text(), QStringLiteral("1561 KBit/S"));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_COMPARE(firstPaint.text, QStringLiteral("1561 KBit/S"));
+
+        window->hide();
+        window->show();  // showing again is no second load step
+        QCOMPARE(selections.count(), 1);
+    }
+
+    void userActionsGiveTheDesignedResults_data() {
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("red");
+        // a1/a2: toggle a box; rN: choose list entry N; cd+N, mpg+N: move a scroll bar; cd=N, mpg=N: set it
+        QTest::newRow("first box off") << "a1"
+                                       << "1710 KBit/S" << false;
+        QTest::newRow("second box off too") << "a1 a2"
+                                            << "1859 KBit/S" << false;
+        QTest::newRow("no audio, other rate") << "a1 a2 r5"
+                                              << "1859 KBit/S" << false;
+        QTest::newRow("same box twice") << "a2 a2"
+                                        << "1561 KBit/S" << false;
+        QTest::newRow("112 KBit/S") << "r0"
+                                    << "1598 KBit/S" << false;
+        QTest::newRow("256 KBit/S") << "r5"
+                                    << "1264 KBit/S" << false;
+        QTest::newRow("disc one second longer") << "cd+1"
+                                                << "1562 KBit/S" << false;
+        QTest::newRow("stream one track step shorter") << "mpg-30"
+                                                       << "1577 KBit/S" << false;
+        QTest::newRow("at the ceiling, not over") << "mpg=2533"
+                                                  << "2344 KBit/S" << false;
+        QTest::newRow("one second over the ceiling") << "mpg=2532"
+                                                     << "2344 KBit/S" << true;
+        QTest::newRow("shortest stream") << "mpg=1"
+                                         << "2344 KBit/S" << true;
+        QTest::newRow("longest disc") << "cd=7200"
+                                      << "2344 KBit/S" << true;
+        QTest::newRow("red and back to black") << "mpg=1800 mpg=3600"
+                                               << "1561 KBit/S" << false;
+        QTest::newRow("red, then audio off") << "mpg=1800 a1 a2"
+                                             << "2600 KBit/S" << true;
+    }
+    void userActionsGiveTheDesignedResults() {
+        QFETCH(QString, actions);
+        QFETCH(QString, expected);
+        QFETCH(bool, red);
+        for (const QString& action : actions.split(QLatin1Char(' '))) {
+            if (action == QLatin1String("a1") || action == QLatin1String("a2")) {
+                QTest::mouseClick(stream(action.back().digitValue()), Qt::LeftButton);
+            } else if (action.startsWith(QLatin1Char('r'))) {
+                audioRate()->setCurrentIndex(action.mid(1).toInt());
+            } else {
+                const bool disc = action.startsWith(QLatin1String("cd"));
+                QScrollBar* bar = disc ? cdSize() : mpgSize();
+                const QString amount = action.mid(disc ? 2 : 3);
+                bar->setValue(amount.startsWith(QLatin1Char('=')) ? amount.mid(1).toInt()
+                                                                  : bar->value() + amount.toInt());
+            }
+            compareWithModel();
+        }
+        QCOMPARE(result()->text(), expected);
+        QCOMPARE(resultColour(), red ? Red : Black);
+    }
+
+    void mouseClicksOnArrowsAndTrackMoveByTheirSteps() {
+        QScrollBar* disc = cdSize();
+        QTest::mouseClick(disc, Qt::LeftButton, {},
+                          scrollBarPart(disc, QStyle::SC_ScrollBarAddLine).center());
+        QCOMPARE(disc->value(), 4801);
+        QCOMPARE(control<QLineEdit>("txtCDSize")->text(), QStringLiteral("80:01"));
+        QCOMPARE(result()->text(), QStringLiteral("1562 KBit/S"));
+        QCOMPARE(control<QLineEdit>("txtMPGSize")->text(), QStringLiteral("60:00"));
+
+        QScrollBar* stream = mpgSize();
+        QTest::mouseClick(stream, Qt::LeftButton, {},
+                          scrollBarPart(stream, QStyle::SC_ScrollBarSubPage).center());
+        QCOMPARE(stream->value(), 3570);
+        QCOMPARE(control<QLineEdit>("txtMPGSize")->text(), QStringLiteral("59:30"));
+        QCOMPARE(control<QLineEdit>("txtMPEGSizeinSec")->text(), QStringLiteral("3570"));
+        QCOMPARE(control<QLineEdit>("txtCDSize")->text(), QStringLiteral("80:01"));
+        compareWithModel();
+
+        QTest::mouseClick(disc, Qt::LeftButton, {},
+                          scrollBarPart(disc, QStyle::SC_ScrollBarAddPage).center());
+        QCOMPARE(disc->value(), 4861);
+        QTest::mouseClick(stream, Qt::LeftButton, {},
+                          scrollBarPart(stream, QStyle::SC_ScrollBarSubLine).center());
+        QCOMPARE(stream->value(), 3569);
+        compareWithModel();
+    }
+
+    void draggingTheThumbUpdatesTheTextsWhileTheButtonIsDown() {
+        QScrollBar* bar = mpgSize();
+        const QPoint grip = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QVERIFY(bar->isSliderDown());
+
+        // Leftwards in steps, into the red, then back to where the drag began.
+        int previous = bar->value();
+        for (int offset = -4; offset >= -40; offset -= 4) {
+            QTest::mouseMove(bar, grip + QPoint(offset, 0));
+            QVERIFY(bar->isSliderDown());
+            QVERIFY2(bar->value() < previous, "the thumb did not follow the mouse");
+            previous = bar->value();
+            compareWithModel();
+        }
+        QCOMPARE(resultColour(), Red);
+        QTest::mouseMove(bar, grip);
+        compareWithModel();
+        QCOMPARE(resultColour(), Black);
+        const QString beforeRelease = result()->text();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip);
+        QVERIFY(!bar->isSliderDown());
+        QCOMPARE(result()->text(), beforeRelease);
+        compareWithModel();
+    }
+
+    void tabWalksTheDesignedOrderAndWraps() {
+        const QList<QWidget*> cycle{cdSize(), stream(1), stream(2), mpgSize(), audioRate()};
+        QCOMPARE(QApplication::focusWidget(), cycle.front());
+        for (int step = 1; step <= cycle.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), cycle[step % cycle.size()]);
+        }
+        for (int step = cycle.size() - 1; step >= 0; --step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), cycle[step]);
+        }
+    }
+
+    void afterAClickIntoAFieldTabMovesOn_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("disc field") << "txtCDSize"
+                                    << "scrCDSize";
+        QTest::newRow("stream field") << "txtMPGSize"
+                                      << "scrMPGSize";
+        QTest::newRow("last field wraps") << "txtMPEGSizeinSec"
+                                          << "scrCDSize";
+    }
+    void afterAClickIntoAFieldTabMovesOn() {
+        QFETCH(QString, field);
+        QFETCH(QString, next);
+        auto* edit = window->findChild<QLineEdit*>(field);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+
+    void scrollBarKeysMoveAsTheArrowsDo_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("disc");
+        QTest::addColumn<int>("stream");
+        QTest::newRow("Right") << int(Qt::Key_Right) << 4801 << 3601;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 4799 << 3599;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 4740 << 3570;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 4860 << 3630;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 4000 << 1;
+        QTest::newRow("End") << int(Qt::Key_End) << 7200 << 7200;
+    }
+    void scrollBarKeysMoveAsTheArrowsDo() {
+        QFETCH(int, key);
+        QFETCH(int, disc);
+        QFETCH(int, stream);
+        QTest::keyClick(cdSize(), Qt::Key(key));
+        QCOMPARE(cdSize()->value(), disc);
+        QTest::keyClick(mpgSize(), Qt::Key(key));
+        QCOMPARE(mpgSize()->value(), stream);
+        compareWithModel();
+    }
+
+    void spaceTogglesABoxAndArrowsChangeTheList() {
+        stream(1)->setFocus();
+        QTest::keyClick(stream(1), Qt::Key_Space);
+        QVERIFY(!stream(1)->isChecked());
+        QCOMPARE(result()->text(), QStringLiteral("1710 KBit/S"));
+        audioRate()->setFocus();
+        QTest::keyClick(audioRate(), Qt::Key_Down);
+        QCOMPARE(audioRate()->currentIndex(), 2);
+        compareWithModel();
+        QTest::keyClick(audioRate(), Qt::Key_Up);
+        QTest::keyClick(audioRate(), Qt::Key_Up);
+        QCOMPARE(audioRate()->currentIndex(), 0);
+        compareWithModel();
+    }
+
+    void textFieldsCanBeCopiedButNotChanged() {
+        auto* field = control<QLineEdit>("txtCDSize");
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->isReadOnly());
+        QApplication::clipboard()->setText(QStringLiteral("99:99"));
+        QTest::keyClicks(field, QStringLiteral("12"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("80:00"));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("80:00"));
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("80:00"));
+    }
+
+    void germanRegionalSettingsChangeNoText() {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        mpgSize()->setValue(7200);
+        cdSize()->setValue(7200);
+        mpgSize()->setValue(1);
+        QCOMPARE(control<QLineEdit>("txtCDSize")->text(), QStringLiteral("120:00"));
+        mpgSize()->setValue(7200);
+        QCOMPARE(control<QLineEdit>("txtMPEGSizeinSec")->text(), QStringLiteral("7200"));
+        stream(1)->setChecked(false);
+        stream(2)->setChecked(false);
+        mpgSize()->setValue(1);
+        QCOMPARE(result()->text(), QStringLiteral("2600 KBit/S"));
+        QLocale::setDefault(previous);
+    }
+
+    void thousandsOfRandomUserActionsAlwaysAgreeWithTheModel() {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("random actions, seed %u", seed);
+        QRandomGenerator random(seed);
+        const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
+                                            QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage};
+        const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+        for (int step = 0; step < 3000; ++step) {
+            QScrollBar* bar = random.bounded(2) ? cdSize() : mpgSize();
+            switch (random.bounded(6)) {
+                case 0:
+                    QTest::mouseClick(stream(1 + random.bounded(2)), Qt::LeftButton);
+                    break;
+                case 1:
+                    audioRate()->setCurrentIndex(random.bounded(6));
+                    break;
+                case 2:
+                    QTest::mouseClick(bar, Qt::LeftButton, {},
+                                      scrollBarPart(bar, parts[random.bounded(4)]).center());
+                    break;
+                case 3:
+                    QTest::keyClick(bar, keys[random.bounded(6)]);
+                    break;
+                case 4:
+                    bar->setValue(bar->minimum() + random.bounded(bar->maximum() - bar->minimum() + 1));
+                    break;
+                default:
+                    QTest::keyClick(audioRate(), random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
+                    break;
+            }
+            compareWithModel();
+            if (QTest::currentTestFailed()) {
+                qWarning("failed after step %d of seed %u", step, seed);
+                return;
+            }
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"

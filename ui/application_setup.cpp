@@ -1,0 +1,24 @@
+#include "application_setup.h"
+
+#include "artwork.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace ovinta {
+
+void SetUpApplication(QApplication& application) {
+    QApplication::setApplicationName(QStringLiteral("Ovinta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ovinta"));
+    QGuiApplication::setDesktopFileName(QLatin1String(ApplicationId));
+    QApplication::setWindowIcon(CompactDiscIcon());
+
+    // Missing translations only leave Qt's few own texts in English.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
+}  // namespace ovinta

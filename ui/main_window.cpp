@@ -1,0 +1,323 @@
+#include "main_window.h"
+
+#include "artwork.h"
+#include "display_texts.h"
+#include "fill_bitrate.h"
+#include "seconds_scroll_bar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <string>
+
+namespace ovinta {
+
+namespace {
+
+// The design measures in twips: 15 to a pixel at 96 dpi. Qt's logical pixels
+// are 96-dpi pixels, so high-density screens scale the whole design alike.
+constexpr int TwipsPerPixel = 15;
+constexpr int TwipsToPixels(int twips) {
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+constexpr int ClientWidthTwips = 2700;
+constexpr int ClientHeightTwips = 3945;
+
+struct ControlDesign {
+    const char* name;
+    int left, top, width, height;  // twips
+    const char* toolTip;
+};
+
+// Every control's place and tool-tip, in reading order.
+constexpr ControlDesign ControlDesigns[] = {
+    {"lblX(0)", 120, 120, 2055, 255, nullptr},
+    {"txtCDSize", 120, 360, 615, 285, "Kapazität des Rohlings in Minuten:Sekunden"},
+    {"scrCDSize", 720, 345, 1815, 305, nullptr},
+    {"lblX(1)", 120, 720, 2295, 255, nullptr},
+    {"txtMPGSize", 120, 960, 615, 285, "Länge des MPEG-Streams in Minuten:Sekunden"},
+    {"lblX(4)", 750, 1005, 615, 255, nullptr},
+    {"txtMPEGSizeinSec", 1440, 960, 615, 285, "Länge des MPEG-Streams in Sekunden"},
+    {"lblX(5)", 2070, 1005, 375, 255, nullptr},
+    {"scrMPGSize", 120, 1290, 2415, 305, nullptr},
+    {"lblX(2)", 120, 1680, 1815, 255, nullptr},
+    {"cbStream(1)", 120, 1920, 975, 255, "Erste S-VCD Audio-Spur"},
+    {"cbStream(2)", 1200, 1920, 975, 255, "Zweite S-VCD Audio-Spur"},
+    {"Image1", 120, 2280, 480, 1455, "Super Video CD"},
+    {"lblX(3)", 720, 2280, 1455, 255, nullptr},
+    {"cbAudioBR", 720, 2520, 1575, 315, "Bitrate der einzelnen Audio-Spuren"},
+    {"lblX(6)", 720, 3090, 1575, 255, nullptr},
+    {"lblResult", 720, 3360, 1815, 375, "Video-Bitrate zum Füllen des Rohlings"},
+};
+
+struct LabelDesign {
+    const char* text;
+    bool bold;
+};
+
+constexpr LabelDesign LabelDesigns[] = {
+    {"Länge des Rohlings", true},
+    {"Länge des MPEG-Streams", true},
+    {"Verwendete Streams", true},
+    {"Bitrate Audio", true},
+    {"mm:ss", false},
+    {"ssss", false},
+    {"Bitrate Video", true},
+};
+
+struct ScrollBarDesign {
+    int minimum, maximum, arrowStep, trackStep, initialValue;
+};
+constexpr ScrollBarDesign CdSizeRange{4000, 7200, 1, 60, 4800};
+constexpr ScrollBarDesign MpgSizeRange{1, 7200, 1, 30, 3600};
+
+const QColor ResultColour(0, 0, 0);
+const QColor OverLimitColour(255, 0, 0);
+
+// "MS Sans Serif" and Arial are rare outside Windows; Liberation Sans has
+// Arial's metrics and is the closest sans-serif Debian ships.
+QFont DesignFont(const QString& face, int pixelSize, QFont::Weight weight) {
+    QFont font;
+    font.setFamilies({face, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+QFont WindowFont() {
+    return DesignFont(QStringLiteral("MS Sans Serif"), 11, QFont::Normal);
+}
+QFont HeadingFont() {
+    return DesignFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold);
+}
+QFont ResultFont() {
+    return DesignFont(QStringLiteral("Arial"), 19, QFont::Normal);
+}
+
+QString ToQString(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLineEdit* MakeReadOnlyField(QWidget* parent, const char* text) {
+    auto* field = new QLineEdit(QString::fromUtf8(text), parent);
+    field->setReadOnly(true);
+    // A display, not an input: out of the Tab cycle, yet a click still selects.
+    field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+SecondsScrollBar* MakeSecondsScrollBar(QWidget* parent, const ScrollBarDesign& design) {
+    auto* bar = new SecondsScrollBar(parent);
+    bar->setRange(design.minimum, design.maximum);
+    bar->setSingleStep(design.arrowStep);
+    bar->setPageStep(design.trackStep);
+    bar->setValue(design.initialValue);
+    return bar;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Ovinta"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
+    setWindowIcon(CompactDiscIcon());
+    setFont(WindowFont());
+
+    BuildControls();
+    PlaceControls();
+    ApplySystemColours();
+    ConnectHandlers();
+}
+
+// Qt sends the first show event before the window reaches the screen: that is
+// the load step. Until it has run the list has no selection.
+void MainWindow::showEvent(QShowEvent* event) {
+    if (cbAudioBR->currentIndex() < 0) {
+        Form_Load();
+    }
+    QWidget::showEvent(event);
+}
+
+void MainWindow::BuildControls() {
+    for (std::size_t index = 0; index < lblX.size(); ++index) {
+        auto* label = new QLabel(QString::fromUtf8(LabelDesigns[index].text), this);
+        label->setObjectName(QStringLiteral("lblX(%1)").arg(index));
+        if (LabelDesigns[index].bold) {
+            label->setFont(HeadingFont());
+        }
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(true);
+        lblX[index] = label;
+    }
+
+    txtCDSize = MakeReadOnlyField(this, "80:00");
+    scrCDSize = MakeSecondsScrollBar(this, CdSizeRange);
+    txtMPGSize = MakeReadOnlyField(this, "60:00");
+    txtMPEGSizeinSec = MakeReadOnlyField(this, "3600");
+    scrMPGSize = MakeSecondsScrollBar(this, MpgSizeRange);
+
+    for (int index : {1, 2}) {
+        auto* box = new QCheckBox(QStringLiteral("Audio %1").arg(index), this);
+        box->setObjectName(QStringLiteral("cbStream(%1)").arg(index));
+        box->setChecked(true);
+        cbStream[index] = box;
+    }
+
+    Image1 = new QLabel(this);
+    Image1->setPixmap(StreamPicture(devicePixelRatioF()));
+
+    cbAudioBR = new QComboBox(this);
+    for (const AudioRate& rate : AudioRateTable) {
+        cbAudioBR->addItem(
+            QString::fromUtf8(rate.displayText.data(), static_cast<qsizetype>(rate.displayText.size())),
+            rate.rateCode);
+    }
+    cbAudioBR->setMaxVisibleItems(static_cast<int>(AudioRateTable.size()));
+    cbAudioBR->setCurrentIndex(-1);  // the load step makes the first selection
+
+    lblResult = new QLabel(QStringLiteral("0 Kbit/S"), this);
+    lblResult->setFont(ResultFont());
+    lblResult->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblResult->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblResult->setLineWidth(1);
+    lblResult->setIndent(0);  // a framed label would otherwise push its text down
+    lblResult->setAutoFillBackground(true);
+
+    txtCDSize->setObjectName(QStringLiteral("txtCDSize"));
+    scrCDSize->setObjectName(QStringLiteral("scrCDSize"));
+    txtMPGSize->setObjectName(QStringLiteral("txtMPGSize"));
+    txtMPEGSizeinSec->setObjectName(QStringLiteral("txtMPEGSizeinSec"));
+    scrMPGSize->setObjectName(QStringLiteral("scrMPGSize"));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    cbAudioBR->setObjectName(QStringLiteral("cbAudioBR"));
+    lblResult->setObjectName(QStringLiteral("lblResult"));
+
+    // Headings reach a pixel or two into the controls below them; draw them beneath.
+    for (QLabel* label : lblX) {
+        label->lower();
+    }
+
+    setTabOrder(txtCDSize, scrCDSize);
+    setTabOrder(scrCDSize, cbStream[1]);
+    setTabOrder(cbStream[1], cbStream[2]);
+    setTabOrder(cbStream[2], txtMPGSize);
+    setTabOrder(txtMPGSize, scrMPGSize);
+    setTabOrder(scrMPGSize, cbAudioBR);
+    setTabOrder(cbAudioBR, txtMPEGSizeinSec);
+}
+
+void MainWindow::PlaceControls() {
+    for (const ControlDesign& design : ControlDesigns) {
+        auto* control = findChild<QWidget*>(QLatin1String(design.name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(control);
+        control->setGeometry(TwipsToPixels(design.left), TwipsToPixels(design.top),
+                             TwipsToPixels(design.width), TwipsToPixels(design.height));
+        if (design.toolTip) {
+            control->setToolTip(QString::fromUtf8(design.toolTip));
+        }
+    }
+}
+
+// Button face behind the window, the labels and the text fields, as dialogs
+// have it; the list keeps the colours of an ordinary list.
+void MainWindow::ApplySystemColours() {
+    const QPalette system = palette();
+
+    QPalette face = system;
+    face.setColor(QPalette::Window, system.color(QPalette::Button));
+    face.setColor(QPalette::WindowText, system.color(QPalette::ButtonText));
+    face.setColor(QPalette::Base, system.color(QPalette::Button));
+    face.setColor(QPalette::Text, system.color(QPalette::WindowText));
+    setPalette(face);
+
+    QPalette list = system;
+    list.setColor(QPalette::Button, system.color(QPalette::Base));
+    list.setColor(QPalette::ButtonText, system.color(QPalette::Text));
+    cbAudioBR->setPalette(list);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        setPalette(QPalette());
+        cbAudioBR->setPalette(QPalette());
+        ApplySystemColours();
+        UpdateBitrate();
+    }
+    QWidget::changeEvent(event);
+}
+
+// Connected only now, so that no handler ran while the controls took their
+// initial values. A dragged thumb changes the value with the slider down: that
+// is a Scroll; every other change, and the release, is a Change.
+void MainWindow::ConnectHandlers() {
+    connect(cbAudioBR, &QComboBox::currentIndexChanged, this, &MainWindow::cbAudioBR_Click);
+    for (int index : {1, 2}) {
+        connect(cbStream[index], &QCheckBox::toggled, this, [this, index] { cbStream_Click(index); });
+    }
+    connect(scrCDSize, &QScrollBar::valueChanged, this,
+            [this] { scrCDSize->isSliderDown() ? scrCDSize_Scroll() : scrCDSize_Change(); });
+    connect(scrCDSize, &QScrollBar::sliderReleased, this, &MainWindow::scrCDSize_Change);
+    connect(scrMPGSize, &QScrollBar::valueChanged, this,
+            [this] { scrMPGSize->isSliderDown() ? scrMPGSize_Scroll() : scrMPGSize_Change(); });
+    connect(scrMPGSize, &QScrollBar::sliderReleased, this, &MainWindow::scrMPGSize_Change);
+}
+
+void MainWindow::Form_Load() {
+    cbAudioBR->setCurrentIndex(1);
+}
+
+void MainWindow::cbAudioBR_Click() {
+    UpdateBitrate();
+}
+
+void MainWindow::cbStream_Click(int /*index*/) {
+    UpdateBitrate();
+}
+
+void MainWindow::scrCDSize_Change() {
+    txtCDSize->setText(ToQString(FormatMinSec(static_cast<std::int16_t>(scrCDSize->value()))));
+    UpdateBitrate();
+}
+
+void MainWindow::scrCDSize_Scroll() {
+    scrCDSize_Change();
+}
+
+void MainWindow::scrMPGSize_Change() {
+    const auto seconds = static_cast<std::int16_t>(scrMPGSize->value());
+    txtMPGSize->setText(ToQString(FormatMinSec(seconds)));
+    txtMPEGSizeinSec->setText(ToQString(FormatSeconds(seconds)));
+    UpdateBitrate();
+}
+
+void MainWindow::scrMPGSize_Scroll() {
+    scrMPGSize_Change();
+}
+
+void MainWindow::UpdateBitrate() {
+    BitrateInput input;
+    input.cdSeconds = static_cast<std::int16_t>(scrCDSize->value());
+    input.mpgSeconds = static_cast<std::int16_t>(scrMPGSize->value());
+    input.audio1 = cbStream[1]->isChecked() ? 1 : 0;
+    // With no selection the item value is empty, which the model clamps; the
+    // load step selects an entry before this can first run.
+    input.rateCode = cbAudioBR->itemData(cbAudioBR->currentIndex()).toInt();
+    input.audio2 = cbStream[2]->isChecked() ? 1 : 0;
+
+    const BitrateResult result = ComputeFillBitrate(input);
+
+    QPalette colours = lblResult->palette();
+    colours.setColor(QPalette::WindowText, result.overLimit ? OverLimitColour : ResultColour);
+    lblResult->setPalette(colours);
+    lblResult->setText(ToQString(FormatBitrate(result.kbps)));
+}
+
+}  // namespace ovinta

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+namespace ovinta {
+
+// The calculator's one window. Every control carries its design name as member
+// and as objectName; all state lives in the controls, and every handler ends by
+// recomputing the result from them.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+  private:
+    void BuildControls();
+    void PlaceControls();
+    void ApplySystemColours();
+    void ConnectHandlers();
+
+    void Form_Load();
+    void cbAudioBR_Click();
+    void cbStream_Click(int index);
+    void scrCDSize_Change();
+    void scrCDSize_Scroll();
+    void scrMPGSize_Change();
+    void scrMPGSize_Scroll();
+    void UpdateBitrate();
+
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    std::array<QLabel*, 7> lblX{};
+    QLineEdit* txtCDSize = nullptr;
+    QScrollBar* scrCDSize = nullptr;
+    QLineEdit* txtMPGSize = nullptr;
+    QLineEdit* txtMPEGSizeinSec = nullptr;
+    QScrollBar* scrMPGSize = nullptr;
+    std::array<QCheckBox*, 3> cbStream{};  // members 1 and 2, as the tracks are numbered
+    QLabel* Image1 = nullptr;
+    QComboBox* cbAudioBR = nullptr;
+    QLabel* lblResult = nullptr;
+};
+
+}  // namespace ovinta
