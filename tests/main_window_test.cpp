@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "design_places.h"
 #include "display_texts.h"
 #include "fill_bitrate.h"
 
@@ -123,32 +124,10 @@ class MainWindowTest : public QObject {
     void everyControlStandsAtItsPlace_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
-        QTest::addColumn<QString>("toolTip");
-        const struct {
-            const char* name;
-            QRect place;
-            const char* toolTip;
-        } rows[] = {
-            {"lblX(0)", {8, 8, 137, 17}, ""},
-            {"txtCDSize", {8, 24, 41, 19}, "Kapazität des Rohlings in Minuten:Sekunden"},
-            {"scrCDSize", {48, 23, 121, 20}, ""},
-            {"lblX(1)", {8, 48, 153, 17}, ""},
-            {"txtMPGSize", {8, 64, 41, 19}, "Länge des MPEG-Streams in Minuten:Sekunden"},
-            {"lblX(4)", {50, 67, 41, 17}, ""},
-            {"txtMPEGSizeinSec", {96, 64, 41, 19}, "Länge des MPEG-Streams in Sekunden"},
-            {"lblX(5)", {138, 67, 25, 17}, ""},
-            {"scrMPGSize", {8, 86, 161, 20}, ""},
-            {"lblX(2)", {8, 112, 121, 17}, ""},
-            {"cbStream(1)", {8, 128, 65, 17}, "Erste S-VCD Audio-Spur"},
-            {"cbStream(2)", {80, 128, 65, 17}, "Zweite S-VCD Audio-Spur"},
-            {"lblX(3)", {48, 152, 97, 17}, ""},
-            {"cbAudioBR", {48, 168, 105, 21}, "Bitrate der einzelnen Audio-Spuren"},
-            {"lblX(6)", {48, 206, 105, 17}, ""},
-            {"lblResult", {48, 224, 121, 25}, "Video-Bitrate zum Füllen des Rohlings"},
-        };
-        for (const auto& row : rows) {
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place
-                                    << QString::fromUtf8(row.toolTip);
+        QTest::addColumn<QString>("toolTip");  // null: any
+        for (const DesignPlace& design : DesignPlaces) {
+            QTest::newRow(design.name) << QString::fromLatin1(design.name) << design.place
+                                       << (design.toolTip ? QString::fromUtf8(design.toolTip) : QString());
         }
     }
     void everyControlStandsAtItsPlace() {
@@ -158,7 +137,11 @@ class MainWindowTest : public QObject {
         auto* widget = window->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), place);
-        QCOMPARE(widget->toolTip(), toolTip);
+        if (toolTip.isNull()) {
+            QVERIFY(!widget->toolTip().isEmpty());
+        } else {
+            QCOMPARE(widget->toolTip(), toolTip);
+        }
         QVERIFY(widget->isVisible());
         QVERIFY(widget->isEnabled());
     }

@@ -81,7 +81,8 @@ QPixmap CompactDiscPixmap(int size, qreal devicePixelRatio) {
 
 QIcon CompactDiscIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128}) {
+    // 24 and 48 serve the 16 and 32 of a title bar at 150 %.
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
         icon.addPixmap(CompactDiscPixmap(size));
     }
     return icon;

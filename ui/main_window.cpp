@@ -1,10 +1,12 @@
 #include "main_window.h"
 
 #include "artwork.h"
+#include "decorative_picture.h"
 #include "display_texts.h"
 #include "fill_bitrate.h"
 #include "seconds_scroll_bar.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -32,27 +34,32 @@ struct ControlDesign {
     const char* name;
     int left, top, width, height;  // twips
     const char* toolTip;
+    // For screen readers, where the control does not name itself by its text.
+    const char* accessibleName;
 };
 
-// Every control's place and tool-tip, in reading order.
+// Every control's place, tool-tip and accessible name, in reading order.
 constexpr ControlDesign ControlDesigns[] = {
-    {"lblX(0)", 120, 120, 2055, 255, nullptr},
-    {"txtCDSize", 120, 360, 615, 285, "Kapazität des Rohlings in Minuten:Sekunden"},
-    {"scrCDSize", 720, 345, 1815, 305, nullptr},
-    {"lblX(1)", 120, 720, 2295, 255, nullptr},
-    {"txtMPGSize", 120, 960, 615, 285, "Länge des MPEG-Streams in Minuten:Sekunden"},
-    {"lblX(4)", 750, 1005, 615, 255, nullptr},
-    {"txtMPEGSizeinSec", 1440, 960, 615, 285, "Länge des MPEG-Streams in Sekunden"},
-    {"lblX(5)", 2070, 1005, 375, 255, nullptr},
-    {"scrMPGSize", 120, 1290, 2415, 305, nullptr},
-    {"lblX(2)", 120, 1680, 1815, 255, nullptr},
-    {"cbStream(1)", 120, 1920, 975, 255, "Erste S-VCD Audio-Spur"},
-    {"cbStream(2)", 1200, 1920, 975, 255, "Zweite S-VCD Audio-Spur"},
-    {"Image1", 120, 2280, 480, 1455, "Super Video CD"},
-    {"lblX(3)", 720, 2280, 1455, 255, nullptr},
-    {"cbAudioBR", 720, 2520, 1575, 315, "Bitrate der einzelnen Audio-Spuren"},
-    {"lblX(6)", 720, 3090, 1575, 255, nullptr},
-    {"lblResult", 720, 3360, 1815, 375, "Video-Bitrate zum Füllen des Rohlings"},
+    {"lblX(0)", 120, 120, 2055, 255, nullptr, nullptr},
+    {"txtCDSize", 120, 360, 615, 285, "Kapazität des Rohlings in Minuten:Sekunden",
+     "Länge des Rohlings in Minuten:Sekunden"},
+    {"scrCDSize", 720, 345, 1815, 305, nullptr, "Länge des Rohlings in Sekunden"},
+    {"lblX(1)", 120, 720, 2295, 255, nullptr, nullptr},
+    {"txtMPGSize", 120, 960, 615, 285, "Länge des MPEG-Streams in Minuten:Sekunden",
+     "Länge des MPEG-Streams in Minuten:Sekunden"},
+    {"lblX(4)", 750, 1005, 615, 255, nullptr, nullptr},
+    {"txtMPEGSizeinSec", 1440, 960, 615, 285, "Länge des MPEG-Streams in Sekunden",
+     "Länge des MPEG-Streams in Sekunden"},
+    {"lblX(5)", 2070, 1005, 375, 255, nullptr, nullptr},
+    {"scrMPGSize", 120, 1290, 2415, 305, nullptr, "Länge des MPEG-Streams in Sekunden"},
+    {"lblX(2)", 120, 1680, 1815, 255, nullptr, nullptr},
+    {"cbStream(1)", 120, 1920, 975, 255, "Erste S-VCD Audio-Spur", nullptr},
+    {"cbStream(2)", 1200, 1920, 975, 255, "Zweite S-VCD Audio-Spur", nullptr},
+    {"Image1", 120, 2280, 480, 1455, "Super Video CD", nullptr},
+    {"lblX(3)", 720, 2280, 1455, 255, nullptr, nullptr},
+    {"cbAudioBR", 720, 2520, 1575, 315, "Bitrate der einzelnen Audio-Spuren", "Bitrate Audio"},
+    {"lblX(6)", 720, 3090, 1575, 255, nullptr, nullptr},
+    {"lblResult", 720, 3360, 1815, 375, "Video-Bitrate zum Füllen des Rohlings", nullptr},
 };
 
 struct LabelDesign {
@@ -78,6 +85,10 @@ constexpr ScrollBarDesign MpgSizeRange{1, 7200, 1, 30, 3600};
 
 const QColor ResultColour(0, 0, 0);
 const QColor OverLimitColour(255, 0, 0);
+
+// Colour alone tells the ceiling apart on screen; screen readers hear this.
+const char* const ResultDescription = "Errechnete Video-Bitrate";
+const char* const OverLimitDescription = "Obergrenze: ersetzt die errechnete, zu hohe Video-Bitrate";
 
 // "MS Sans Serif" and Arial are rare outside Windows; Liberation Sans has
 // Arial's metrics and is the closest sans-serif Debian ships.
@@ -171,7 +182,7 @@ void MainWindow::BuildControls() {
         cbStream[index] = box;
     }
 
-    Image1 = new QLabel(this);
+    Image1 = new DecorativePicture(this);
     Image1->setPixmap(StreamPicture(devicePixelRatioF()));
 
     cbAudioBR = new QComboBox(this);
@@ -205,6 +216,9 @@ void MainWindow::BuildControls() {
         label->lower();
     }
 
+    // Screen readers on Linux name a list by the label that points at it.
+    lblX[3]->setBuddy(cbAudioBR);
+
     setTabOrder(txtCDSize, scrCDSize);
     setTabOrder(scrCDSize, cbStream[1]);
     setTabOrder(cbStream[1], cbStream[2]);
@@ -222,6 +236,9 @@ void MainWindow::PlaceControls() {
                              TwipsToPixels(design.width), TwipsToPixels(design.height));
         if (design.toolTip) {
             control->setToolTip(QString::fromUtf8(design.toolTip));
+        }
+        if (design.accessibleName) {
+            control->setAccessibleName(QString::fromUtf8(design.accessibleName));
         }
     }
 }
@@ -317,7 +334,15 @@ void MainWindow::UpdateBitrate() {
     QPalette colours = lblResult->palette();
     colours.setColor(QPalette::WindowText, result.overLimit ? OverLimitColour : ResultColour);
     lblResult->setPalette(colours);
+    const QString description =
+        QString::fromUtf8(result.overLimit ? OverLimitDescription : ResultDescription);
+    if (lblResult->accessibleDescription() != description) {
+        lblResult->setAccessibleDescription(description);
+    }
     lblResult->setText(ToQString(FormatBitrate(result.kbps)));
+    // A label does not announce a new text by itself.
+    QAccessibleEvent announcement(lblResult, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announcement);
 }
 
 }  // namespace ovinta

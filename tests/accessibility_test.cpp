@@ -1,0 +1,171 @@
+#include "main_window.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+// Collects what the window tells assistive technology.
+QList<QPair<QObject*, QAccessible::Event>> AccessibilityEvents;
+
+void RecordEvent(QAccessibleEvent* event) {
+    AccessibilityEvents.append({event->object(), event->type()});
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ovinta::MainWindow> window;
+
+    QWidget* control(const QString& name) const {
+        auto* found = window->findChild<QWidget*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QAccessibleInterface* accessible(const QString& name) const {
+        return QAccessible::queryAccessibleInterface(control(name));
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QAccessible::installUpdateHandler(RecordEvent);
+        // As a screen reader would: events only flow while accessibility is on.
+        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+    void init() {
+        window = std::make_unique<ovinta::MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        AccessibilityEvents.clear();
+    }
+    void cleanup() { window.reset(); }
+
+    void everyControlHasAGermanNameAndItsRole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("value");
+        const struct {
+            const char* name;
+            const char* accessibleName;
+            QAccessible::Role role;
+            const char* value;
+        } rows[] = {
+            {"txtCDSize", "Länge des Rohlings in Minuten:Sekunden", QAccessible::EditableText, "80:00"},
+            {"scrCDSize", "Länge des Rohlings in Sekunden", QAccessible::ScrollBar, "4800"},
+            {"txtMPGSize", "Länge des MPEG-Streams in Minuten:Sekunden", QAccessible::EditableText, "60:00"},
+            {"txtMPEGSizeinSec", "Länge des MPEG-Streams in Sekunden", QAccessible::EditableText, "3600"},
+            {"scrMPGSize", "Länge des MPEG-Streams in Sekunden", QAccessible::ScrollBar, "3600"},
+            {"cbStream(1)", "Audio 1", QAccessible::CheckBox, ""},
+            {"cbStream(2)", "Audio 2", QAccessible::CheckBox, ""},
+            {"cbAudioBR", "Bitrate Audio", QAccessible::ComboBox, "128 KBit/S"},
+            {"lblResult", "1561 KBit/S", QAccessible::StaticText, ""},
+            {"lblX(0)", "Länge des Rohlings", QAccessible::StaticText, ""},
+            {"lblX(6)", "Bitrate Video", QAccessible::StaticText, ""},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromUtf8(row.accessibleName)
+                                    << int(row.role) << QString::fromUtf8(row.value);
+        }
+    }
+    void everyControlHasAGermanNameAndItsRole() {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QFETCH(int, role);
+        QFETCH(QString, value);
+        QAccessibleInterface* interface = accessible(name);
+        QVERIFY(interface);
+        QString spokenName = interface->text(QAccessible::Name);
+        if (interface->role() == QAccessible::ComboBox && spokenName == value) {
+            // Qt on Linux names a list by its label relation and gives its text as the name.
+            const auto labels = interface->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            spokenName = labels.front().first->text(QAccessible::Name);
+        }
+        QCOMPARE(spokenName, accessibleName);
+        QCOMPARE(int(interface->role()), role);
+        if (auto* values = interface->valueInterface()) {
+            QCOMPARE(values->currentValue().toString(), value);
+        } else if (!value.isEmpty()) {
+            QCOMPARE(interface->text(QAccessible::Value), value);
+        }
+        QVERIFY(!interface->state().invisible);
+    }
+
+    void statesTellWhatEachControlAllows() {
+        for (const char* field : {"txtCDSize", "txtMPGSize", "txtMPEGSizeinSec"}) {
+            QVERIFY2(accessible(QLatin1String(field))->state().readOnly, field);
+        }
+        for (const char* box : {"cbStream(1)", "cbStream(2)"}) {
+            const QAccessible::State state = accessible(QLatin1String(box))->state();
+            QVERIFY(state.checkable);
+            QVERIFY(state.checked);
+            QVERIFY(state.focusable);
+        }
+        static_cast<QCheckBox*>(control(QStringLiteral("cbStream(2)")))->click();
+        QVERIFY(!accessible(QStringLiteral("cbStream(2)"))->state().checked);
+        QVERIFY(accessible(QStringLiteral("scrCDSize"))->state().focusable);
+        QVERIFY(accessible(QStringLiteral("cbAudioBR"))->state().focusable);
+        QVERIFY(!accessible(QStringLiteral("lblResult"))->state().focusable);
+    }
+
+    void thePictureIsDecorative() {
+        QAccessibleInterface* picture = accessible(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        QCOMPARE(picture->role(), QAccessible::NoRole);
+        QVERIFY(picture->text(QAccessible::Name).isEmpty());
+        QVERIFY(picture->state().invisible);
+        QVERIFY(!picture->state().focusable);
+    }
+
+    void theResultsDescriptionSaysWhetherTheCeilingReplacedIt() {
+        QAccessibleInterface* result = accessible(QStringLiteral("lblResult"));
+        const QString within = result->text(QAccessible::Description);
+        QVERIFY(!within.isEmpty());
+        QVERIFY(!within.contains(QStringLiteral("Obergrenze")));
+
+        auto* stream = static_cast<QScrollBar*>(control(QStringLiteral("scrMPGSize")));
+        stream->setValue(1800);
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("2344 KBit/S"));
+        const QString over = result->text(QAccessible::Description);
+        QVERIFY(over.contains(QStringLiteral("Obergrenze")));
+
+        stream->setValue(3600);
+        QCOMPARE(result->text(QAccessible::Description), within);
+        // Visible texts stay as designed.
+        QCOMPARE(static_cast<QLabel*>(control(QStringLiteral("lblResult")))->text(),
+                 QStringLiteral("1561 KBit/S"));
+        QCOMPARE(control(QStringLiteral("lblResult"))->toolTip(),
+                 QStringLiteral("Video-Bitrate zum Füllen des Rohlings"));
+    }
+
+    void aNewResultIsAnnounced() {
+        QWidget* result = control(QStringLiteral("lblResult"));
+        static_cast<QCheckBox*>(control(QStringLiteral("cbStream(1)")))->click();
+        QVERIFY(AccessibilityEvents.contains(qMakePair<QObject*>(result, QAccessible::NameChanged)));
+        AccessibilityEvents.clear();
+        static_cast<QScrollBar*>(control(QStringLiteral("scrMPGSize")))->setValue(1);
+        QVERIFY(AccessibilityEvents.contains(qMakePair<QObject*>(result, QAccessible::NameChanged)));
+        QVERIFY(AccessibilityEvents.contains(qMakePair<QObject*>(result, QAccessible::DescriptionChanged)));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+
+// Each control as the design places it, in pixels at 96 dpi, with its tool-tip
+// ("" for none; the picture may have any).
+struct DesignPlace {
+    const char* name;
+    QRect place;
+    const char* toolTip;
+};
+
+inline const DesignPlace DesignPlaces[] = {
+    {"lblX(0)", {8, 8, 137, 17}, ""},
+    {"txtCDSize", {8, 24, 41, 19}, "Kapazität des Rohlings in Minuten:Sekunden"},
+    {"scrCDSize", {48, 23, 121, 20}, ""},
+    {"lblX(1)", {8, 48, 153, 17}, ""},
+    {"txtMPGSize", {8, 64, 41, 19}, "Länge des MPEG-Streams in Minuten:Sekunden"},
+    {"lblX(4)", {50, 67, 41, 17}, ""},
+    {"txtMPEGSizeinSec", {96, 64, 41, 19}, "Länge des MPEG-Streams in Sekunden"},
+    {"lblX(5)", {138, 67, 25, 17}, ""},
+    {"scrMPGSize", {8, 86, 161, 20}, ""},
+    {"lblX(2)", {8, 112, 121, 17}, ""},
+    {"cbStream(1)", {8, 128, 65, 17}, "Erste S-VCD Audio-Spur"},
+    {"cbStream(2)", {80, 128, 65, 17}, "Zweite S-VCD Audio-Spur"},
+    {"Image1", {8, 152, 32, 97}, nullptr},
+    {"lblX(3)", {48, 152, 97, 17}, ""},
+    {"cbAudioBR", {48, 168, 105, 21}, "Bitrate der einzelnen Audio-Spuren"},
+    {"lblX(6)", {48, 206, 105, 17}, ""},
+    {"lblResult", {48, 224, 121, 25}, "Video-Bitrate zum Füllen des Rohlings"},
+};
