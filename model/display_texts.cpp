@@ -8,18 +8,26 @@ namespace ovinta {
 
 namespace {
 
+// Room for the longest text: ten digits and the unit.
+using TextBuffer = char[24];
+
 // std::to_chars is specified to ignore the locale, unlike streams and printf.
-void AppendDigits(std::string& text, std::int32_t value) {
-    char digits[std::numeric_limits<std::int32_t>::digits10 + 2];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, written.ptr);
+char* WriteDigits(char* out, std::int32_t value) {
+    return std::to_chars(out, out + std::numeric_limits<std::int32_t>::digits10 + 2, value).ptr;
 }
 
-void AppendTwoDigits(std::string& text, std::int32_t value) {
+char* WriteTwoDigits(char* out, std::int32_t value) {
     if (value < 10) {
-        text += TwoDigitPattern.front();
+        *out++ = TwoDigitPattern.front();
     }
-    AppendDigits(text, value);
+    return WriteDigits(out, value);
+}
+
+char* WriteText(char* out, std::string_view text) {
+    for (const char c : text) {
+        *out++ = c;
+    }
+    return out;
 }
 
 std::int32_t NonNegative(std::int16_t seconds) {
@@ -30,18 +38,16 @@ std::int32_t NonNegative(std::int16_t seconds) {
 
 std::string FormatMinSec(std::int16_t seconds) {
     const std::int32_t total = NonNegative(seconds);
-    std::string text;
-    text.reserve(8);
-    AppendTwoDigits(text, total / 60);
-    text += MinSecSeparator;
-    AppendTwoDigits(text, total % 60);
-    return text;
+    TextBuffer text;
+    char* end = WriteTwoDigits(text, total / 60);
+    end = WriteText(end, MinSecSeparator);
+    end = WriteTwoDigits(end, total % 60);
+    return std::string(text, end);
 }
 
 std::string FormatSeconds(std::int16_t seconds) {
-    std::string text;
-    AppendTwoDigits(text, NonNegative(seconds));
-    return text;
+    TextBuffer text;
+    return std::string(text, WriteTwoDigits(text, NonNegative(seconds)));
 }
 
 std::string FormatBitrate(double kbps) {
@@ -50,13 +56,12 @@ std::string FormatBitrate(double kbps) {
     if (kbps >= largest) {
         whole = std::numeric_limits<std::int32_t>::max();
     } else if (kbps > 0.0) {  // false for NaN
-        whole = static_cast<std::int32_t>(std::floor(kbps));
+        whole = static_cast<std::int32_t>(kbps);  // truncating a positive number rounds it down
     }
-    std::string text;
-    text.reserve(16);
-    AppendDigits(text, whole);
-    text += BitrateUnit;
-    return text;
+    TextBuffer text;
+    char* end = WriteDigits(text, whole);
+    end = WriteText(end, BitrateUnit);
+    return std::string(text, end);
 }
 
 }  // namespace ovinta

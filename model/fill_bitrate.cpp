@@ -1,39 +1,61 @@
 #include "fill_bitrate.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ovinta {
 
 namespace {
 
-constexpr std::int32_t ClampTo(std::int32_t value, std::int32_t low, std::int32_t high) {
-    return std::min(std::max(value, low), high);
+// One unsigned compare per field, on 32 bits: 16-bit compares with immediates
+// stall the decoder on common x86 cores.
+constexpr bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
+    return static_cast<std::uint32_t>(value - low) <= static_cast<std::uint32_t>(high - low);
+}
+
+constexpr bool WithinTheControlsRanges(const BitrateInput& input) {
+    // Evaluated whole, without short-circuit branches.
+    return InRange(input.cdSeconds, 4000, 7200) & InRange(input.mpgSeconds, 1, 7200) &
+           InRange(input.audio1, 0, 1) & InRange(input.audio2, 0, 1) & InRange(input.rateCode, 7, 16);
+}
+
+// Kept out of line: the window never needs it, and the common path stays short.
+[[gnu::noinline, gnu::cold]] BitrateInput ClampedToTheControlsRanges(BitrateInput input) {
+    const auto clamp16 = [](std::int16_t value, std::int16_t low, std::int16_t high) {
+        return std::min(std::max(value, low), high);
+    };
+    input.cdSeconds = clamp16(input.cdSeconds, 4000, 7200);
+    input.mpgSeconds = clamp16(input.mpgSeconds, 1, 7200);
+    input.audio1 = input.audio1 != 0 ? 1 : 0;
+    input.audio2 = input.audio2 != 0 ? 1 : 0;
+    input.rateCode = std::min(std::max(input.rateCode, 7), 16);
+    return input;
 }
 
 }  // namespace
 
 BitrateResult ComputeFillBitrate(BitrateInput input) noexcept {
-    const std::int32_t cdSeconds = ClampTo(input.cdSeconds, 4000, 7200);
-    const std::int32_t mpgSeconds = ClampTo(input.mpgSeconds, 1, 7200);
-    const std::int32_t tracksInUse = (input.audio1 != 0 ? 1 : 0) + (input.audio2 != 0 ? 1 : 0);
-    const std::int32_t rateCode = ClampTo(input.rateCode, 7, 16);
+    if (!WithinTheControlsRanges(input)) {
+        input = ClampedToTheControlsRanges(input);
+    }
 
     // Each rate-code unit of each track takes one whole sector per second of stream.
-    const std::int32_t audioUnits = tracksInUse * rateCode;
-    const std::int32_t audioSectors = audioUnits * mpgSeconds;
-    const std::int32_t discSectors = cdSeconds * SectorsPerSecond;
+    const std::int32_t audioUnits = (input.audio1 + input.audio2) * input.rateCode;
+    const std::int32_t audioSectors = audioUnits * input.mpgSeconds;
+    const std::int32_t discSectors = input.cdSeconds * SectorsPerSecond;
     const std::int32_t videoSectors = discSectors - audioSectors;
     // Up to ten billion: beyond 32 bits, but exact in a double.
     const double videoBits = static_cast<double>(static_cast<std::int64_t>(videoSectors) * BitsPerSector);
 
-    const double rawRate = std::floor(videoBits / static_cast<double>(mpgSeconds) / 1000.0);
-    const double videoCeiling = static_cast<double>(RateCeiling - RateCodeUnit * audioUnits);
+    // One division: below 10^7, a quotient whose denominator is at most 7.2 * 10^6
+    // lies at least 1.4 * 10^-7 from the next whole number, far more than the
+    // rounding error of a double, so rounding it down matches the exact quotient.
+    const double quotient = videoBits / (1000.0 * input.mpgSeconds);
+    const auto rawRate = static_cast<std::int32_t>(quotient);  // positive: truncation rounds down
+    const std::int32_t videoCeiling = RateCeiling - RateCodeUnit * audioUnits;
 
-    if (rawRate > videoCeiling) {
-        return {videoCeiling, true};
-    }
-    return {rawRate, false};
+    // A select rather than a branch: across the domain the limit is hit at random.
+    const bool overLimit = rawRate > videoCeiling;
+    return {static_cast<double>(overLimit ? videoCeiling : rawRate), overLimit};
 }
 
 }  // namespace ovinta
