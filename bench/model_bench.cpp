@@ -32,7 +32,8 @@ const std::vector<ovinta::BitrateInput>& Inputs() {
 const std::vector<double>& Results() {
     static const std::vector<double> results = [] {
         std::vector<double> made;
-        for (const auto& input : Inputs()) made.push_back(ovinta::ComputeFillBitrate(input).kbps);
+        for (const auto& input : Inputs())
+            made.push_back(ovinta::ComputeFillBitrate(input).kbps);
         return made;
     }();
     return results;
@@ -44,7 +45,8 @@ void Floor_ReadInput(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& input = inputs[i++ & (InputCount - 1)];
-        benchmark::DoNotOptimize(input.cdSeconds + input.mpgSeconds + input.audio1 + input.audio2 + input.rateCode);
+        benchmark::DoNotOptimize(input.cdSeconds + input.mpgSeconds + input.audio1 + input.audio2 +
+                                 input.rateCode);
     }
 }
 BENCHMARK(Floor_ReadInput);

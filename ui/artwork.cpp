@@ -1,10 +1,9 @@
 #include "artwork.h"
 
+#include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <array>
-#include <cmath>
 
 namespace ovinta {
 
@@ -18,50 +17,66 @@ constexpr QRgb Silver = qRgb(192, 192, 192);
 constexpr QRgb LightSilver = qRgb(224, 224, 224);
 constexpr QRgb Outline = qRgb(0, 0, 0);
 
-// Draws the disc into the square (0, 0, size, size) of the painter.
+// Draws the disc into the square (0, 0, size, size) of the painter, whose
+// device must start transparent there: the hole is cleared, not painted.
 void PaintDisc(QPainter& painter, qreal size, bool smooth) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, smooth);
     const QRectF disc(0.5, 0.5, size - 1.0, size - 1.0);
     const QPointF centre = disc.center();
     const qreal hole = std::max<qreal>(1.5, size * 0.09);
     const qreal hub = std::max<qreal>(3.0, size * 0.2);
 
-    QPainterPath ring;
-    ring.addEllipse(disc);
-    ring.addEllipse(centre, hole, hole);  // odd-even fill leaves the hole clear
-
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(Silver));
-    painter.drawPath(ring);
+    painter.drawEllipse(disc);
 
-    // Two opposite wedges of reflection, each a fan of rainbow slices.
-    const qreal sliceDegrees = 9.0;
-    for (const qreal wedgeStart : {30.0, 210.0}) {
+    // Two opposite wedges of reflection, each a fan of rainbow slices; Qt
+    // measures pie angles in sixteenths of a degree.
+    const QRectF wedges = disc.adjusted(1, 1, -1, -1);
+    constexpr int sliceAngle = 9 * 16;
+    for (const int wedgeStart : {30 * 16, 210 * 16}) {
         for (std::size_t slice = 0; slice < RainbowColours.size(); ++slice) {
-            QPainterPath wedge;
-            wedge.moveTo(centre);
-            wedge.arcTo(disc.adjusted(1, 1, -1, -1), wedgeStart + slice * sliceDegrees, sliceDegrees);
-            wedge.closeSubpath();
             painter.setBrush(QColor(RainbowColours[slice]));
-            painter.drawPath(wedge.subtracted([&] {
-                QPainterPath inner;
-                inner.addEllipse(centre, hub, hub);
-                return inner;
-            }()));
+            painter.drawPie(wedges, wedgeStart + static_cast<int>(slice) * sliceAngle, sliceAngle);
         }
     }
 
-    QPainterPath hubRing;
-    hubRing.addEllipse(centre, hub, hub);
-    hubRing.addEllipse(centre, hole, hole);
     painter.setBrush(QColor(LightSilver));
-    painter.drawPath(hubRing);
+    painter.drawEllipse(centre, hub, hub);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(Outline), 1.0));
     painter.drawEllipse(disc);
+
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
     painter.drawEllipse(centre, hole, hole);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(QPen(QColor(Outline), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, hole, hole);
+    painter.restore();
 }
+
+// Paints each size only when something asks for it: a task bar wants one or
+// two of them, not all.
+class CompactDiscIconEngine : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, CompactDiscPixmap(std::min(rect.width(), rect.height()), ratio));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return CompactDiscPixmap(std::min(size.width(), size.height()));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+    QIconEngine* clone() const override { return new CompactDiscIconEngine; }
+    QString key() const override { return QStringLiteral("ovinta.CompactDisc"); }
+};
 
 QPixmap BlankPixmap(QSize size, qreal devicePixelRatio) {
     QPixmap pixmap(size * devicePixelRatio);
@@ -80,12 +95,7 @@ QPixmap CompactDiscPixmap(int size, qreal devicePixelRatio) {
 }
 
 QIcon CompactDiscIcon() {
-    QIcon icon;
-    // 24 and 48 serve the 16 and 32 of a title bar at 150 %.
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(CompactDiscPixmap(size));
-    }
-    return icon;
+    return QIcon(new CompactDiscIconEngine);
 }
 
 QPixmap StreamPicture(qreal devicePixelRatio) {

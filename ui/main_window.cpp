@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <initializer_list>
 #include <string>
 
 namespace ovinta {
@@ -91,10 +93,20 @@ const char* const ResultDescription = "Errechnete Video-Bitrate";
 const char* const OverLimitDescription = "Obergrenze: ersetzt die errechnete, zu hohe Video-Bitrate";
 
 // "MS Sans Serif" and Arial are rare outside Windows; Liberation Sans has
-// Arial's metrics and is the closest sans-serif Debian ships.
+// Arial's metrics and is the closest sans-serif Debian ships. Naming only a
+// face that is installed also spares fontconfig a search for substitutes.
+QString InstalledFace(const QString& face) {
+    static const QString closest = QStringLiteral("Liberation Sans");
+    // The plain list: hasFamily() would ask fontconfig for aliases as well.
+    static const QStringList installed = QFontDatabase::families();
+    if (installed.contains(face) || !installed.contains(closest)) {
+        return face;  // where neither is there, fontconfig finds the nearest
+    }
+    return closest;
+}
+
 QFont DesignFont(const QString& face, int pixelSize, QFont::Weight weight) {
-    QFont font;
-    font.setFamilies({face, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont font(InstalledFace(face));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
@@ -211,9 +223,16 @@ void MainWindow::BuildControls() {
     cbAudioBR->setObjectName(QStringLiteral("cbAudioBR"));
     lblResult->setObjectName(QStringLiteral("lblResult"));
 
-    // Headings reach a pixel or two into the controls below them; draw them beneath.
+    // Headings reach a pixel or two into the controls below them; draw them
+    // beneath. Opaque controls also spare the headings a repaint whenever a
+    // control above them changes.
     for (QLabel* label : lblX) {
         label->lower();
+    }
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{txtCDSize, scrCDSize, txtMPGSize, txtMPEGSizeinSec, scrMPGSize,
+                                         cbStream[1], cbStream[2], cbAudioBR}) {
+        control->setAutoFillBackground(true);
     }
 
     // Screen readers on Linux name a list by the label that points at it.
@@ -331,9 +350,12 @@ void MainWindow::UpdateBitrate() {
 
     const BitrateResult result = ComputeFillBitrate(input);
 
-    QPalette colours = lblResult->palette();
-    colours.setColor(QPalette::WindowText, result.overLimit ? OverLimitColour : ResultColour);
-    lblResult->setPalette(colours);
+    const QColor& colour = result.overLimit ? OverLimitColour : ResultColour;
+    if (lblResult->palette().color(QPalette::WindowText) != colour) {  // a new palette repaints
+        QPalette colours = lblResult->palette();
+        colours.setColor(QPalette::WindowText, colour);
+        lblResult->setPalette(colours);
+    }
     const QString description =
         QString::fromUtf8(result.overLimit ? OverLimitDescription : ResultDescription);
     if (lblResult->accessibleDescription() != description) {
