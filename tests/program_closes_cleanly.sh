@@ -8,24 +8,19 @@ program=$1
 closer=$2
 
 scratch=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/xvfb_session.sh"
 mkdir -p "$scratch"/{home,config,data,cache,state,runtime}
 chmod 700 "$scratch/runtime"
-
-display=:$((200 + $$ % 500))
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.05; done
 
 status=0
 # Sanitizer settings pass through, so an instrumented build runs as in its tests.
 env -i PATH="$PATH" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS} \
-    ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS} DISPLAY="$display" QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 \
+    ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS} DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 \
     HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
     XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime" \
     "$program" >"$scratch/out" 2>"$scratch/err" &
 pid=$!
-DISPLAY=$display "$closer" Ovinta 20
+"$closer" Ovinta 20
 wait $pid || status=$?
 
 fail=0
