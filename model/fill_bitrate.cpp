@@ -53,9 +53,9 @@ BitrateResult ComputeFillBitrate(BitrateInput input) noexcept {
     const auto rawRate = static_cast<std::int32_t>(quotient);  // positive: truncation rounds down
     const std::int32_t videoCeiling = RateCeiling - RateCodeUnit * audioUnits;
 
-    // A select rather than a branch: across the domain the limit is hit at random.
-    const bool overLimit = rawRate > videoCeiling;
-    return {static_cast<double>(overLimit ? videoCeiling : rawRate), overLimit};
+    // std::min compiles to a conditional move; a branch would be mispredicted,
+    // since across the domain the limit is hit at random.
+    return {static_cast<double>(std::min(rawRate, videoCeiling)), rawRate > videoCeiling};
 }
 
 }  // namespace ovinta

@@ -174,6 +174,9 @@ class MainWindowTest : public QObject {
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         const QFontInfo used(label->font());
+        // The designed face, or Arial's metric twin where it is missing.
+        QVERIFY2(used.family() == QLatin1String("MS Sans Serif") || used.family() == QLatin1String("Liberation Sans"),
+                 qPrintable(used.family()));
         QCOMPARE(used.pixelSize(), 11);
         QCOMPARE(used.bold(), bold);
         QVERIFY(!used.italic());
@@ -188,6 +191,8 @@ class MainWindowTest : public QObject {
         QVERIFY(result()->alignment().testFlag(Qt::AlignHCenter));
         QCOMPARE(result()->frameShape(), QFrame::Panel);
         QCOMPARE(result()->frameShadow(), QFrame::Sunken);
+        const QString family = QFontInfo(result()->font()).family();
+        QVERIFY2(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"), qPrintable(family));
         QCOMPARE(QFontInfo(result()->font()).pixelSize(), 19);
         QVERIFY(!QFontInfo(result()->font()).bold());
     }
