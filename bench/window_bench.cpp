@@ -80,6 +80,21 @@ void ScrollStep(benchmark::State& state) {
 }
 BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond);
 
+// One notification of a dragged thumb: the value moves by a little more than a
+// pixel of the track (the track is shorter than the bar), so the thumb repaints too.
+void ThumbDragStep(benchmark::State& state) {
+    auto* bar = Control<QScrollBar>("scrMPGSize");
+    const int secondsPerMove = 2 * (bar->maximum() - bar->minimum()) / bar->width();
+    bar->setValue(3600);
+    bar->setSliderDown(true);
+    bool back = false;
+    Measure(state, bar, [&] {
+        bar->setSliderPosition(bar->sliderPosition() + ((back = !back) ? -1 : 1) * secondsPerMove);
+    });
+    bar->setSliderDown(false);
+}
+BENCHMARK(ThumbDragStep)->Unit(benchmark::kMicrosecond);
+
 void ListSelection(benchmark::State& state) {
     Control<QScrollBar>("scrMPGSize")->setValue(3600);
     auto* list = Control<QComboBox>("cbAudioBR");

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -175,7 +176,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(label->text(), text);
         const QFontInfo used(label->font());
         // The designed face, or Arial's metric twin where it is missing.
-        QVERIFY2(used.family() == QLatin1String("MS Sans Serif") || used.family() == QLatin1String("Liberation Sans"),
+        QVERIFY2(used.family() == QLatin1String("MS Sans Serif") ||
+                     used.family() == QLatin1String("Liberation Sans"),
                  qPrintable(used.family()));
         QCOMPARE(used.pixelSize(), 11);
         QCOMPARE(used.bold(), bold);
@@ -192,7 +194,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(result()->frameShape(), QFrame::Panel);
         QCOMPARE(result()->frameShadow(), QFrame::Sunken);
         const QString family = QFontInfo(result()->font()).family();
-        QVERIFY2(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"), qPrintable(family));
+        QVERIFY2(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"),
+                 qPrintable(family));
         QCOMPARE(QFontInfo(result()->font()).pixelSize(), 19);
         QVERIFY(!QFontInfo(result()->font()).bold());
     }
@@ -384,6 +387,26 @@ class MainWindowTest : public QObject {
         QVERIFY(!bar->isSliderDown());
         QCOMPARE(result()->text(), beforeRelease);
         compareWithModel();
+    }
+
+    // Most one-second steps leave the thumb on its pixel and are not repainted;
+    // what the screen shows must still be the picture of the current value.
+    void theScrollBarsPictureFollowsEveryStep() {
+        QScrollBar* bar = mpgSize();
+        QScreen* screen = window->screen();
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return screen->grabWindow(window->winId(), bar->x(), bar->y(), bar->width(), bar->height())
+                .toImage();
+        };
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            for (int step = 0; step < 150; ++step) {
+                QTest::keyClick(bar, key);
+                const QImage shown = onScreen();
+                bar->repaint();
+                QCOMPARE(onScreen(), shown);
+            }
+        }
     }
 
     void tabWalksTheDesignedOrderAndWraps() {
