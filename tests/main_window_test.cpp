@@ -189,6 +189,27 @@ class MainWindowTest : public QObject {
                  QApplication::palette().color(QPalette::ButtonText));
     }
 
+    // A change of the desktop's colours reaches the window while it is open.
+    void theWindowFollowsANewSystemPalette() {
+        const QPalette previous = QApplication::palette();
+        QPalette changed = previous;
+        changed.setColor(QPalette::Button, QColor(200, 220, 240));
+        changed.setColor(QPalette::ButtonText, QColor(20, 30, 40));
+        QApplication::setPalette(changed);
+        QCoreApplication::processEvents();
+        mpgSize()->setValue(1800);  // red
+        QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::Window), QColor(200, 220, 240));
+        QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::WindowText), QColor(20, 30, 40));
+        QCOMPARE(control<QLineEdit>("txtCDSize")->palette().color(QPalette::Base), QColor(200, 220, 240));
+        QCOMPARE(resultColour(), Red);
+        QApplication::setPalette(previous);
+        QCoreApplication::processEvents();
+        mpgSize()->setValue(3600);
+        QCOMPARE(resultColour(), Black);
+        QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::Window),
+                 previous.color(QPalette::Button));
+    }
+
     void theResultLabelIsCentredSunkenAndLarge() {
         QVERIFY(result()->alignment().testFlag(Qt::AlignHCenter));
         QCOMPARE(result()->frameShape(), QFrame::Panel);

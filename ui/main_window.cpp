@@ -7,6 +7,7 @@
 #include "seconds_scroll_bar.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -263,31 +264,30 @@ void MainWindow::PlaceControls() {
 }
 
 // Button face behind the window, the labels and the text fields, as dialogs
-// have it; the list keeps the colours of an ordinary list.
+// have it; the list keeps the colours of an ordinary list. Only these roles
+// are set, so every other colour still follows the desktop.
 void MainWindow::ApplySystemColours() {
-    const QPalette system = palette();
+    const QPalette system = QApplication::palette(this);
 
-    QPalette face = system;
+    QPalette face;
     face.setColor(QPalette::Window, system.color(QPalette::Button));
     face.setColor(QPalette::WindowText, system.color(QPalette::ButtonText));
     face.setColor(QPalette::Base, system.color(QPalette::Button));
     face.setColor(QPalette::Text, system.color(QPalette::WindowText));
     setPalette(face);
 
-    QPalette list = system;
+    QPalette list;
     list.setColor(QPalette::Button, system.color(QPalette::Base));
     list.setColor(QPalette::ButtonText, system.color(QPalette::Text));
     cbAudioBR->setPalette(list);
 }
 
-void MainWindow::changeEvent(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
+    // The desktop's colours changed: take the new ones.
     if (event->type() == QEvent::ApplicationPaletteChange) {
-        setPalette(QPalette());
-        cbAudioBR->setPalette(QPalette());
         ApplySystemColours();
-        UpdateBitrate();
     }
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 // Connected only now, so that no handler ran while the controls took their
@@ -352,7 +352,7 @@ void MainWindow::UpdateBitrate() {
 
     const QColor& colour = result.overLimit ? OverLimitColour : ResultColour;
     if (lblResult->palette().color(QPalette::WindowText) != colour) {  // a new palette repaints
-        QPalette colours = lblResult->palette();
+        QPalette colours;  // the text colour alone; the rest follows the window
         colours.setColor(QPalette::WindowText, colour);
         lblResult->setPalette(colours);
     }

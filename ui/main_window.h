@@ -36,7 +36,7 @@ class MainWindow : public QWidget {
     void scrMPGSize_Scroll();
     void UpdateBitrate();
 
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     std::array<QLabel*, 7> lblX{};
