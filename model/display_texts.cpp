@@ -55,7 +55,7 @@ std::string FormatBitrate(double kbps) {
     std::int32_t whole = 0;
     if (kbps >= largest) {
         whole = std::numeric_limits<std::int32_t>::max();
-    } else if (kbps > 0.0) {  // false for NaN
+    } else if (kbps > 0.0) {                      // false for NaN
         whole = static_cast<std::int32_t>(kbps);  // truncating a positive number rounds it down
     }
     TextBuffer text;

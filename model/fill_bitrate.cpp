@@ -18,26 +18,7 @@ constexpr bool WithinTheControlsRanges(const BitrateInput& input) {
            InRange(input.audio1, 0, 1) & InRange(input.audio2, 0, 1) & InRange(input.rateCode, 7, 16);
 }
 
-// Kept out of line: the window never needs it, and the common path stays short.
-[[gnu::noinline, gnu::cold]] BitrateInput ClampedToTheControlsRanges(BitrateInput input) {
-    const auto clamp16 = [](std::int16_t value, std::int16_t low, std::int16_t high) {
-        return std::min(std::max(value, low), high);
-    };
-    input.cdSeconds = clamp16(input.cdSeconds, 4000, 7200);
-    input.mpgSeconds = clamp16(input.mpgSeconds, 1, 7200);
-    input.audio1 = input.audio1 != 0 ? 1 : 0;
-    input.audio2 = input.audio2 != 0 ? 1 : 0;
-    input.rateCode = std::min(std::max(input.rateCode, 7), 16);
-    return input;
-}
-
-}  // namespace
-
-BitrateResult ComputeFillBitrate(BitrateInput input) noexcept {
-    if (!WithinTheControlsRanges(input)) {
-        input = ClampedToTheControlsRanges(input);
-    }
-
+inline BitrateResult FillWithinRanges(const BitrateInput& input) noexcept {
     // Each rate-code unit of each track takes one whole sector per second of stream.
     const std::int32_t audioUnits = (input.audio1 + input.audio2) * input.rateCode;
     const std::int32_t audioSectors = audioUnits * input.mpgSeconds;
@@ -56,6 +37,29 @@ BitrateResult ComputeFillBitrate(BitrateInput input) noexcept {
     // std::min compiles to a conditional move; a branch would be mispredicted,
     // since across the domain the limit is hit at random.
     return {static_cast<double>(std::min(rawRate, videoCeiling)), rawRate > videoCeiling};
+}
+
+// Out of line and reached by a jump: the window never needs it, and the
+// common path keeps no stack frame.
+[[gnu::noinline, gnu::cold]] BitrateResult FillClampedToTheControlsRanges(BitrateInput input) noexcept {
+    const auto clamp16 = [](std::int16_t value, std::int16_t low, std::int16_t high) {
+        return std::min(std::max(value, low), high);
+    };
+    input.cdSeconds = clamp16(input.cdSeconds, 4000, 7200);
+    input.mpgSeconds = clamp16(input.mpgSeconds, 1, 7200);
+    input.audio1 = input.audio1 != 0 ? 1 : 0;
+    input.audio2 = input.audio2 != 0 ? 1 : 0;
+    input.rateCode = std::min(std::max(input.rateCode, 7), 16);
+    return FillWithinRanges(input);
+}
+
+}  // namespace
+
+BitrateResult ComputeFillBitrate(BitrateInput input) noexcept {
+    if (!WithinTheControlsRanges(input)) {
+        return FillClampedToTheControlsRanges(input);
+    }
+    return FillWithinRanges(input);
 }
 
 }  // namespace ovinta
