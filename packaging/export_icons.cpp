@@ -3,16 +3,14 @@
 //   export_icons OUTPUT_DIR
 #include "artwork.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImageWriter>
-#include <QPixmap>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QCoreApplication application(argc, argv);  // for the image-format plugins
     if (argc < 2) {
         std::fprintf(stderr, "usage: export_icons OUTPUT_DIR\n");
         return 2;
@@ -22,12 +20,12 @@ int main(int argc, char* argv[]) {
         return 1;
     for (const int size : {16, 32, 48, 64, 128}) {
         const QString name = output.filePath(QStringLiteral("%1.png").arg(size));
-        if (!ovinta::CompactDiscPixmap(size).save(name, "PNG"))
+        if (!ovinta::CompactDiscImage(size).save(name, "PNG"))
             return 1;
     }
 #ifdef Q_OS_WIN
     QImageWriter ico(output.filePath(QStringLiteral("ovinta.ico")), "ico");
-    if (!ico.write(ovinta::CompactDiscPixmap(32).toImage()))
+    if (!ico.write(ovinta::CompactDiscImage(32)))
         return 1;
 #endif
     return 0;

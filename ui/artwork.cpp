@@ -87,11 +87,18 @@ QPixmap BlankPixmap(QSize size, qreal devicePixelRatio) {
 
 }  // namespace
 
+QImage CompactDiscImage(int size, qreal devicePixelRatio) {
+    const int pixels = qRound(size * devicePixelRatio);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintDisc(painter, size, pixels > 32);
+    return image;
+}
+
 QPixmap CompactDiscPixmap(int size, qreal devicePixelRatio) {
-    QPixmap pixmap = BlankPixmap(QSize(size, size), devicePixelRatio);
-    QPainter painter(&pixmap);
-    PaintDisc(painter, size, size * devicePixelRatio > 32);
-    return pixmap;
+    return QPixmap::fromImage(CompactDiscImage(size, devicePixelRatio));
 }
 
 QIcon CompactDiscIcon() {

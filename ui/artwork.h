@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace ovinta {
@@ -9,6 +10,8 @@ namespace ovinta {
 // a clear centre hole. Small sizes keep to a 16-colour palette without
 // antialiasing, as a classic icon does; larger ones are drawn smoothly.
 QPixmap CompactDiscPixmap(int size, qreal devicePixelRatio = 1.0);
+// The same as an image, which needs no running application.
+QImage CompactDiscImage(int size, qreal devicePixelRatio = 1.0);
 
 // The window and program icon at 16, 32 and the larger sizes that docks and
 // high-density screens pick.
