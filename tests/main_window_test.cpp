@@ -3,6 +3,7 @@
 #include "display_texts.h"
 #include "fill_bitrate.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -143,6 +145,12 @@ class MainWindowTest : public QObject {
         } else {
             QCOMPARE(widget->toolTip(), toolTip);
         }
+        // Resting the mouse asks for the tip as a help event; what shows is what counts.
+        QToolTip::hideText();
+        const QPoint middle = widget->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+        QApplication::sendEvent(widget, &rest);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), widget->toolTip());
         QVERIFY(widget->isVisible());
         QVERIFY(widget->isEnabled());
     }
@@ -261,6 +269,14 @@ class MainWindowTest : public QObject {
 
     void theListHoldsTheSixRatesWithTheirCodes() {
         QComboBox* list = audioRate();
+        list->showPopup();
+        QAbstractItemView* popup = list->view();
+        QTRY_VERIFY(popup->isVisible());
+        for (int row = 0; row < 6; ++row) {  // every entry in view, none to be scrolled to
+            const QRect entry = popup->visualRect(popup->model()->index(row, 0));
+            QVERIFY(entry.top() >= 0 && entry.bottom() <= popup->viewport()->rect().bottom());
+        }
+        list->hidePopup();
         QVERIFY(!list->isEditable());
         QCOMPARE(list->maxVisibleItems(), 6);
         QCOMPARE(list->count(), 6);
