@@ -378,6 +378,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(disc, Qt::LeftButton, {},
                           scrollBarPart(disc, QStyle::SC_ScrollBarAddLine).center());
         QCOMPARE(disc->value(), 4801);
+        QCOMPARE(QApplication::focusWidget(), disc);  // a click gives a scroll bar the focus
         QCOMPARE(control<QLineEdit>("txtCDSize")->text(), QStringLiteral("80:01"));
         QCOMPARE(result()->text(), QStringLiteral("1562 KBit/S"));
         QCOMPARE(control<QLineEdit>("txtMPGSize")->text(), QStringLiteral("60:00"));
@@ -386,6 +387,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(stream, Qt::LeftButton, {},
                           scrollBarPart(stream, QStyle::SC_ScrollBarSubPage).center());
         QCOMPARE(stream->value(), 3570);
+        QCOMPARE(QApplication::focusWidget(), stream);
         QCOMPARE(control<QLineEdit>("txtMPGSize")->text(), QStringLiteral("59:30"));
         QCOMPARE(control<QLineEdit>("txtMPEGSizeinSec")->text(), QStringLiteral("3570"));
         QCOMPARE(control<QLineEdit>("txtCDSize")->text(), QStringLiteral("80:01"));
