@@ -17,6 +17,7 @@
 #include <QScrollBar>
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 namespace ovinta {
@@ -128,16 +129,18 @@ QString ToQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLineEdit* MakeReadOnlyField(QWidget* parent, const char* text) {
+QLineEdit* MakeReadOnlyField(QWidget* parent, const char* name, const char* text) {
     auto* field = new QLineEdit(QString::fromUtf8(text), parent);
+    field->setObjectName(QLatin1String(name));
     field->setReadOnly(true);
     // A display, not an input: out of the Tab cycle, yet a click still selects.
     field->setFocusPolicy(Qt::ClickFocus);
     return field;
 }
 
-SecondsScrollBar* MakeSecondsScrollBar(QWidget* parent, const ScrollBarDesign& design) {
+SecondsScrollBar* MakeSecondsScrollBar(QWidget* parent, const char* name, const ScrollBarDesign& design) {
     auto* bar = new SecondsScrollBar(parent);
+    bar->setObjectName(QLatin1String(name));
     bar->setRange(design.minimum, design.maximum);
     bar->setSingleStep(design.arrowStep);
     bar->setPageStep(design.trackStep);
@@ -182,11 +185,11 @@ void MainWindow::BuildControls() {
         lblX[index] = label;
     }
 
-    txtCDSize = MakeReadOnlyField(this, "80:00");
-    scrCDSize = MakeSecondsScrollBar(this, CdSizeRange);
-    txtMPGSize = MakeReadOnlyField(this, "60:00");
-    txtMPEGSizeinSec = MakeReadOnlyField(this, "3600");
-    scrMPGSize = MakeSecondsScrollBar(this, MpgSizeRange);
+    txtCDSize = MakeReadOnlyField(this, "txtCDSize", "80:00");
+    scrCDSize = MakeSecondsScrollBar(this, "scrCDSize", CdSizeRange);
+    txtMPGSize = MakeReadOnlyField(this, "txtMPGSize", "60:00");
+    txtMPEGSizeinSec = MakeReadOnlyField(this, "txtMPEGSizeinSec", "3600");
+    scrMPGSize = MakeSecondsScrollBar(this, "scrMPGSize", MpgSizeRange);
 
     for (int index : {1, 2}) {
         auto* box = new QCheckBox(QStringLiteral("Audio %1").arg(index), this);
@@ -196,9 +199,11 @@ void MainWindow::BuildControls() {
     }
 
     Image1 = new DecorativePicture(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(StreamPicture(devicePixelRatioF()));
 
     cbAudioBR = new QComboBox(this);
+    cbAudioBR->setObjectName(QStringLiteral("cbAudioBR"));
     for (const AudioRate& rate : AudioRateTable) {
         cbAudioBR->addItem(
             QString::fromUtf8(rate.displayText.data(), static_cast<qsizetype>(rate.displayText.size())),
@@ -208,21 +213,13 @@ void MainWindow::BuildControls() {
     cbAudioBR->setCurrentIndex(-1);  // the load step makes the first selection
 
     lblResult = new QLabel(QStringLiteral("0 Kbit/S"), this);
+    lblResult->setObjectName(QStringLiteral("lblResult"));
     lblResult->setFont(ResultFont());
     lblResult->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblResult->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblResult->setLineWidth(1);
     lblResult->setIndent(0);  // a framed label would otherwise push its text down
     lblResult->setAutoFillBackground(true);
-
-    txtCDSize->setObjectName(QStringLiteral("txtCDSize"));
-    scrCDSize->setObjectName(QStringLiteral("scrCDSize"));
-    txtMPGSize->setObjectName(QStringLiteral("txtMPGSize"));
-    txtMPEGSizeinSec->setObjectName(QStringLiteral("txtMPEGSizeinSec"));
-    scrMPGSize->setObjectName(QStringLiteral("scrMPGSize"));
-    Image1->setObjectName(QStringLiteral("Image1"));
-    cbAudioBR->setObjectName(QStringLiteral("cbAudioBR"));
-    lblResult->setObjectName(QStringLiteral("lblResult"));
 
     // Headings reach a pixel or two into the controls below them; draw them
     // beneath. Opaque controls also spare the headings a repaint whenever a
@@ -239,13 +236,13 @@ void MainWindow::BuildControls() {
     // Screen readers on Linux name a list by the label that points at it.
     lblX[3]->setBuddy(cbAudioBR);
 
-    setTabOrder(txtCDSize, scrCDSize);
-    setTabOrder(scrCDSize, cbStream[1]);
-    setTabOrder(cbStream[1], cbStream[2]);
-    setTabOrder(cbStream[2], txtMPGSize);
-    setTabOrder(txtMPGSize, scrMPGSize);
-    setTabOrder(scrMPGSize, cbAudioBR);
-    setTabOrder(cbAudioBR, txtMPEGSizeinSec);
+    // Tab skips the text fields (they take the focus by a click only) but moves
+    // on from them in this order.
+    QWidget* const tabOrder[] = {txtCDSize,  scrCDSize,  cbStream[1], cbStream[2],
+                                 txtMPGSize, scrMPGSize, cbAudioBR,   txtMPEGSizeinSec};
+    for (std::size_t next = 1; next < std::size(tabOrder); ++next) {
+        setTabOrder(tabOrder[next - 1], tabOrder[next]);
+    }
 }
 
 void MainWindow::PlaceControls() {
