@@ -39,75 +39,46 @@ const std::vector<double>& Results() {
     return results;
 }
 
-// Floor: walking the same inputs and touching every field.
-void Floor_ReadInput(benchmark::State& state) {
-    const auto& inputs = Inputs();
+// Runs `produce` on the next input of the spread at every iteration.
+template <typename Produce>
+void OverTheInputs(benchmark::State& state, Produce produce) {
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& input = inputs[i++ & (InputCount - 1)];
-        benchmark::DoNotOptimize(input.cdSeconds + input.mpgSeconds + input.audio1 + input.audio2 +
-                                 input.rateCode);
+        benchmark::DoNotOptimize(produce(i++ & (InputCount - 1)));
     }
 }
-BENCHMARK(Floor_ReadInput);
-
-// Floor: the one division any fill bitrate needs.
-void Floor_OneDivision(benchmark::State& state) {
-    const auto& inputs = Inputs();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const auto& input = inputs[i++ & (InputCount - 1)];
-        benchmark::DoNotOptimize(double(input.cdSeconds) * 1394400.0 / (1000.0 * input.mpgSeconds));
-    }
-}
-BENCHMARK(Floor_OneDivision);
-
-void ComputeFillBitrate(benchmark::State& state) {
-    const auto& inputs = Inputs();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ovinta::ComputeFillBitrate(inputs[i++ & (InputCount - 1)]));
-    }
-}
-BENCHMARK(ComputeFillBitrate);
-
-// Floor for the texts: the standard library's own integer to string.
-void Floor_ToString(benchmark::State& state) {
-    const auto& inputs = Inputs();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(std::to_string(inputs[i++ & (InputCount - 1)].mpgSeconds));
-    }
-}
-BENCHMARK(Floor_ToString);
-
-void FormatMinSec(benchmark::State& state) {
-    const auto& inputs = Inputs();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ovinta::FormatMinSec(inputs[i++ & (InputCount - 1)].mpgSeconds));
-    }
-}
-BENCHMARK(FormatMinSec);
-
-void FormatSeconds(benchmark::State& state) {
-    const auto& inputs = Inputs();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ovinta::FormatSeconds(inputs[i++ & (InputCount - 1)].mpgSeconds));
-    }
-}
-BENCHMARK(FormatSeconds);
-
-void FormatBitrate(benchmark::State& state) {
-    const auto& results = Results();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ovinta::FormatBitrate(results[i++ & (InputCount - 1)]));
-    }
-}
-BENCHMARK(FormatBitrate);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char* argv[]) {
+    const auto& inputs = Inputs();
+    const auto& results = Results();
+    // The floors first: walking the inputs and touching every field, and the
+    // standard library's own integer to string.
+    benchmark::RegisterBenchmark("Floor_ReadInput", [&](benchmark::State& state) {
+        OverTheInputs(state, [&](std::size_t i) {
+            const auto& input = inputs[i];
+            return input.cdSeconds + input.mpgSeconds + input.audio1 + input.audio2 + input.rateCode;
+        });
+    });
+    benchmark::RegisterBenchmark("ComputeFillBitrate", [&](benchmark::State& state) {
+        OverTheInputs(state, [&](std::size_t i) { return ovinta::ComputeFillBitrate(inputs[i]); });
+    });
+    benchmark::RegisterBenchmark("Floor_ToString", [&](benchmark::State& state) {
+        OverTheInputs(state, [&](std::size_t i) { return std::to_string(inputs[i].mpgSeconds); });
+    });
+    benchmark::RegisterBenchmark("FormatMinSec", [&](benchmark::State& state) {
+        OverTheInputs(state, [&](std::size_t i) { return ovinta::FormatMinSec(inputs[i].mpgSeconds); });
+    });
+    benchmark::RegisterBenchmark("FormatSeconds", [&](benchmark::State& state) {
+        OverTheInputs(state, [&](std::size_t i) { return ovinta::FormatSeconds(inputs[i].mpgSeconds); });
+    });
+    benchmark::RegisterBenchmark("FormatBitrate", [&](benchmark::State& state) {
+        OverTheInputs(state, [&](std::size_t i) { return ovinta::FormatBitrate(results[i]); });
+    });
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
