@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <cstdint>
 #include <random>
 #include <string>
