@@ -59,7 +59,7 @@ constexpr ControlDesign ControlDesigns[] = {
     {"lblX(2)", 120, 1680, 1815, 255, nullptr, nullptr},
     {"cbStream(1)", 120, 1920, 975, 255, "Erste S-VCD Audio-Spur", nullptr},
     {"cbStream(2)", 1200, 1920, 975, 255, "Zweite S-VCD Audio-Spur", nullptr},
-    {"Image1", 120, 2280, 480, 1455, "Super Video CD", nullptr},
+    {"Image1", 120, 2280, 480, 1455, "Vom MPEG-Stream zur Super Video CD", nullptr},
     {"lblX(3)", 720, 2280, 1455, 255, nullptr, nullptr},
     {"cbAudioBR", 720, 2520, 1575, 315, "Bitrate der einzelnen Audio-Spuren", "Bitrate Audio"},
     {"lblX(6)", 720, 3090, 1575, 255, nullptr, nullptr},
