@@ -13,6 +13,12 @@
 
 namespace {
 
+// Windows come and go while the program starts; a query about one that has
+// just gone is no reason to stop.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 Window FindByTitle(Display* display, Window parent, const char* title) {
     Window root = 0, ignored = 0;
     Window* children = nullptr;
@@ -51,6 +57,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    XSetErrorHandler(IgnoreError);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     Window window = 0;
     while (!(window = FindByTitle(display, DefaultRootWindow(display), argv[1]))) {
