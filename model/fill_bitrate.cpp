@@ -42,14 +42,11 @@ inline BitrateResult FillWithinRanges(const BitrateInput& input) noexcept {
 // Out of line and reached by a jump: the window never needs it, and the
 // common path keeps no stack frame.
 [[gnu::noinline, gnu::cold]] BitrateResult FillClampedToTheControlsRanges(BitrateInput input) noexcept {
-    const auto clamp16 = [](std::int16_t value, std::int16_t low, std::int16_t high) {
-        return std::min(std::max(value, low), high);
-    };
-    input.cdSeconds = clamp16(input.cdSeconds, 4000, 7200);
-    input.mpgSeconds = clamp16(input.mpgSeconds, 1, 7200);
+    input.cdSeconds = std::clamp<std::int16_t>(input.cdSeconds, 4000, 7200);
+    input.mpgSeconds = std::clamp<std::int16_t>(input.mpgSeconds, 1, 7200);
     input.audio1 = input.audio1 != 0 ? 1 : 0;
     input.audio2 = input.audio2 != 0 ? 1 : 0;
-    input.rateCode = std::min(std::max(input.rateCode, 7), 16);
+    input.rateCode = std::clamp(input.rateCode, 7, 16);
     return FillWithinRanges(input);
 }
 
