@@ -78,22 +78,20 @@ class CompactDiscIconEngine : public QIconEngine {
     QString key() const override { return QStringLiteral("ovinta.CompactDisc"); }
 };
 
-QPixmap BlankPixmap(QSize size, qreal devicePixelRatio) {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+// A transparent image of `size` logical pixels at the given density.
+QImage BlankImage(QSize size, qreal devicePixelRatio) {
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 }  // namespace
 
 QImage CompactDiscImage(int size, qreal devicePixelRatio) {
-    const int pixels = qRound(size * devicePixelRatio);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
+    QImage image = BlankImage(QSize(size, size), devicePixelRatio);
     QPainter painter(&image);
-    PaintDisc(painter, size, pixels > 32);
+    PaintDisc(painter, size, image.width() > 32);
     return image;
 }
 
@@ -108,8 +106,8 @@ QIcon CompactDiscIcon() {
 QPixmap StreamPicture(qreal devicePixelRatio) {
     constexpr int width = 32;
     constexpr int height = 97;
-    QPixmap pixmap = BlankPixmap(QSize(width, height), devicePixelRatio);
-    QPainter painter(&pixmap);
+    QImage image = BlankImage(QSize(width, height), devicePixelRatio);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, devicePixelRatio > 1.0);
 
     // A film strip: dark band with sprocket holes and three frames.
@@ -128,7 +126,8 @@ QPixmap StreamPicture(qreal devicePixelRatio) {
     // ...ending on the disc it is burnt to.
     painter.translate(0, height - width - 1);
     PaintDisc(painter, width, true);
-    return pixmap;
+    painter.end();
+    return QPixmap::fromImage(image);
 }
 
 }  // namespace ovinta

@@ -18,7 +18,7 @@
 
 #include <initializer_list>
 #include <iterator>
-#include <string>
+#include <string_view>
 
 namespace ovinta {
 
@@ -125,7 +125,7 @@ QFont ResultFont() {
     return DesignFont(QStringLiteral("Arial"), 19, QFont::Normal);
 }
 
-QString ToQString(const std::string& text) {
+QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -174,11 +174,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::BuildControls() {
+    const QFont headingFont = HeadingFont();
     for (std::size_t index = 0; index < lblX.size(); ++index) {
         auto* label = new QLabel(QString::fromUtf8(LabelDesigns[index].text), this);
         label->setObjectName(QStringLiteral("lblX(%1)").arg(index));
         if (LabelDesigns[index].bold) {
-            label->setFont(HeadingFont());
+            label->setFont(headingFont);
         }
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(true);
@@ -205,9 +206,7 @@ void MainWindow::BuildControls() {
     cbAudioBR = new QComboBox(this);
     cbAudioBR->setObjectName(QStringLiteral("cbAudioBR"));
     for (const AudioRate& rate : AudioRateTable) {
-        cbAudioBR->addItem(
-            QString::fromUtf8(rate.displayText.data(), static_cast<qsizetype>(rate.displayText.size())),
-            rate.rateCode);
+        cbAudioBR->addItem(ToQString(rate.displayText), rate.rateCode);
     }
     cbAudioBR->setMaxVisibleItems(static_cast<int>(AudioRateTable.size()));
     cbAudioBR->setCurrentIndex(-1);  // the load step makes the first selection
@@ -288,19 +287,21 @@ bool MainWindow::event(QEvent* event) {
 }
 
 // Connected only now, so that no handler ran while the controls took their
-// initial values. A dragged thumb changes the value with the slider down: that
-// is a Scroll; every other change, and the release, is a Change.
+// initial values.
 void MainWindow::ConnectHandlers() {
     connect(cbAudioBR, &QComboBox::currentIndexChanged, this, &MainWindow::cbAudioBR_Click);
     for (int index : {1, 2}) {
         connect(cbStream[index], &QCheckBox::toggled, this, [this, index] { cbStream_Click(index); });
     }
-    connect(scrCDSize, &QScrollBar::valueChanged, this,
-            [this] { scrCDSize->isSliderDown() ? scrCDSize_Scroll() : scrCDSize_Change(); });
-    connect(scrCDSize, &QScrollBar::sliderReleased, this, &MainWindow::scrCDSize_Change);
-    connect(scrMPGSize, &QScrollBar::valueChanged, this,
-            [this] { scrMPGSize->isSliderDown() ? scrMPGSize_Scroll() : scrMPGSize_Change(); });
-    connect(scrMPGSize, &QScrollBar::sliderReleased, this, &MainWindow::scrMPGSize_Change);
+    ConnectScrollBar(scrCDSize, &MainWindow::scrCDSize_Change, &MainWindow::scrCDSize_Scroll);
+    ConnectScrollBar(scrMPGSize, &MainWindow::scrMPGSize_Change, &MainWindow::scrMPGSize_Scroll);
+}
+
+void MainWindow::ConnectScrollBar(QScrollBar* bar, void (MainWindow::*change)(),
+                                  void (MainWindow::*scroll)()) {
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar, change, scroll] { (this->*(bar->isSliderDown() ? scroll : change))(); });
+    connect(bar, &QScrollBar::sliderReleased, this, change);
 }
 
 void MainWindow::Form_Load() {

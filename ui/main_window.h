@@ -26,6 +26,9 @@ class MainWindow : public QWidget {
     void PlaceControls();
     void ApplySystemColours();
     void ConnectHandlers();
+    // A dragged thumb changes the value with the slider down: that is a Scroll;
+    // every other change, and the release, is a Change.
+    void ConnectScrollBar(QScrollBar* bar, void (MainWindow::*change)(), void (MainWindow::*scroll)());
 
     void Form_Load();
     void cbAudioBR_Click();
