@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "window_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -30,12 +31,7 @@ class AccessibilityTest : public QObject {
 
     std::unique_ptr<ovinta::MainWindow> window;
 
-    QWidget* control(const QString& name) const {
-        auto* found = window->findChild<QWidget*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    QWidget* control(const QString& name) const { return FindControl(*window, name); }
     QAccessibleInterface* accessible(const QString& name) const {
         return QAccessible::queryAccessibleInterface(control(name));
     }

@@ -1,12 +1,12 @@
 #include "design_places.h"
 #include "main_window.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <cmath>
@@ -19,12 +19,7 @@ class HighDpiTest : public QObject {
     std::unique_ptr<ovinta::MainWindow> window;
     qreal factor = 1.0;
 
-    QWidget* control(const char* name) const {
-        auto* found = window->findChild<QWidget*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    QWidget* control(const char* name) const { return FindControl(*window, QLatin1String(name)); }
     QRect scaled(const QRect& logical) const {
         return QRect(QPoint(qRound(logical.x() * factor), qRound(logical.y() * factor)),
                      QSize(qRound(logical.width() * factor), qRound(logical.height() * factor)));
@@ -142,12 +137,8 @@ class HighDpiTest : public QObject {
         static_cast<QScrollBar*>(control("scrMPGSize"))->setValue(7200);
         for (const char* name : {"txtCDSize", "txtMPGSize", "txtMPEGSizeinSec"}) {
             auto* field = static_cast<QLineEdit*>(control(name));
-            QStyleOptionFrame option;
-            option.initFrom(field);
-            option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-            const QRect contents =
-                field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-            verifyTextInside(field, contents.adjusted(1, 1, -1, -1), field->palette().color(QPalette::Base));
+            verifyTextInside(field, LineEditContents(field).adjusted(1, 1, -1, -1),
+                             field->palette().color(QPalette::Base));
         }
     }
 

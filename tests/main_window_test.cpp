@@ -2,6 +2,7 @@
 #include "design_places.h"
 #include "display_texts.h"
 #include "fill_bitrate.h"
+#include "window_controls.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -41,10 +42,7 @@ class MainWindowTest : public QObject {
 
     template <typename T>
     T* control(const char* name) const {
-        auto* found = window->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return FindControl<T>(*window, QLatin1String(name));
     }
     QScrollBar* cdSize() const { return control<QScrollBar>("scrCDSize"); }
     QScrollBar* mpgSize() const { return control<QScrollBar>("scrMPGSize"); }
@@ -247,12 +245,7 @@ class MainWindowTest : public QObject {
         }
         for (const char* name : {"txtCDSize", "txtMPGSize", "txtMPEGSizeinSec"}) {
             auto* field = control<QLineEdit>(name);
-            QStyleOptionFrame option;
-            option.initFrom(field);
-            option.lineWidth =
-                field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-            const QRect contents =
-                field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+            const QRect contents = LineEditContents(field);
             const int lineEditMargin = 2;  // QLineEdit's own inner margin on each side
             QVERIFY(fits(field, QStringLiteral("120:00"),
                          contents.adjusted(lineEditMargin, 0, -lineEditMargin, 0)));
