@@ -91,8 +91,13 @@ const QColor ResultColour(0, 0, 0);
 const QColor OverLimitColour(255, 0, 0);
 
 // Colour alone tells the ceiling apart on screen; screen readers hear this.
-const char* const ResultDescription = "Errechnete Video-Bitrate";
-const char* const OverLimitDescription = "Obergrenze: ersetzt die errechnete, zu hohe Video-Bitrate";
+// QStringLiteral builds them at compile time: no conversion on every update.
+QString ResultDescription() {
+    return QStringLiteral("Errechnete Video-Bitrate");
+}
+QString OverLimitDescription() {
+    return QStringLiteral("Obergrenze: ersetzt die errechnete, zu hohe Video-Bitrate");
+}
 
 // "MS Sans Serif" and Arial are rare outside Windows; Liberation Sans has
 // Arial's metrics and is the closest sans-serif Debian ships. Naming only a
@@ -354,8 +359,7 @@ void MainWindow::UpdateBitrate() {
         colours.setColor(QPalette::WindowText, colour);
         lblResult->setPalette(colours);
     }
-    const QString description =
-        QString::fromUtf8(result.overLimit ? OverLimitDescription : ResultDescription);
+    const QString description = result.overLimit ? OverLimitDescription() : ResultDescription();
     if (lblResult->accessibleDescription() != description) {
         lblResult->setAccessibleDescription(description);
     }
