@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the program on a private X server and reads what a window manager
+# Starts the program in a private desktop session and reads what a window manager
 # sees of its window: a fixed size, no place of its own, a close function but
 # neither minimise nor maximise, its title, class and icons.
 #   window_manager_hints.sh PROGRAM CLOSER
@@ -8,9 +8,8 @@ program=$1
 closer=$2
 
 scratch=$(mktemp -d)
-source "$(dirname "$0")/xvfb_session.sh"
-mkdir -m 700 "$scratch/runtime"
-XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+source "$(dirname "$0")/desktop_session.sh"
+"${desktop_env[@]}" "$program" >/dev/null 2>&1 &
 pid=$!
 
 window=""
