@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "readable_colour.h"
 #include "design_places.h"
 #include "display_texts.h"
 #include "fill_bitrate.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cmath>
 #include <memory>
 
 using ovinta::MainWindow;
@@ -32,6 +34,7 @@ QString Text(const std::string& text) {
 
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
 
 }  // namespace
 
@@ -91,7 +94,10 @@ class MainWindowTest : public QObject {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        QApplication::setPalette(QPalette());  // a failed check may leave a scheme behind
+    }
 
     void theWindowOpensWithTheComputedResultAndTheDesignedState() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Ovinta"));
@@ -199,14 +205,14 @@ class MainWindowTest : public QObject {
     void theWindowFollowsANewSystemPalette() {
         const QPalette previous = QApplication::palette();
         QPalette changed = previous;
-        changed.setColor(QPalette::Button, QColor(200, 220, 240));
+        changed.setColor(QPalette::Button, QColor(225, 235, 245));
         changed.setColor(QPalette::ButtonText, QColor(20, 30, 40));
         QApplication::setPalette(changed);
         QCoreApplication::processEvents();
         mpgSize()->setValue(1800);  // red
-        QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::Window), QColor(200, 220, 240));
+        QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::Window), QColor(225, 235, 245));
         QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::WindowText), QColor(20, 30, 40));
-        QCOMPARE(control<QLineEdit>("txtCDSize")->palette().color(QPalette::Base), QColor(200, 220, 240));
+        QCOMPARE(control<QLineEdit>("txtCDSize")->palette().color(QPalette::Base), QColor(225, 235, 245));
         QCOMPARE(resultColour(), Red);
         QApplication::setPalette(previous);
         QCoreApplication::processEvents();
@@ -214,6 +220,79 @@ class MainWindowTest : public QObject {
         QCOMPARE(resultColour(), Black);
         QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::Window),
                  previous.color(QPalette::Button));
+    }
+
+    void contrastRatiosAreThoseOfWcag_data() {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << Black << White << 21.0;
+        QTest::newRow("white on white") << White << White << 1.0;
+        QTest::newRow("red on white") << Red << White << 3.998;
+        QTest::newRow("red on black") << Red << Black << 5.252;
+        QTest::newRow("black on Breeze Dark's face") << Black << QColor(49, 54, 59) << 1.722;
+    }
+    void contrastRatiosAreThoseOfWcag() {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        QVERIFY(std::abs(ovinta::ContrastRatio(first, second) - ratio) < 0.005);
+        QVERIFY(std::abs(ovinta::ContrastRatio(second, first) - ratio) < 0.005);
+    }
+
+    // The design's black and red stay wherever they are legible as large text;
+    // elsewhere the nearest legible colours of the same meaning take their
+    // place. The scheme changes while the window is open, as a desktop's does.
+    void theResultIsLegibleInEveryColourScheme_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("faceText");
+        QTest::addColumn<QColor>("plainColour");
+        QTest::addColumn<bool>("keepsRed");
+        QTest::newRow("the design's light face") << QColor(240, 240, 240) << Black << Black << true;
+        QTest::newRow("Windows' classic face") << QColor(212, 208, 200) << Black << Black << false;
+        QTest::newRow("Breeze Dark") << QColor(49, 54, 59) << QColor(252, 252, 252) << White << true;
+        QTest::newRow("qt6ct darker") << QColor(66, 66, 69) << QColor(210, 210, 210) << White << false;
+        QTest::newRow("a mid grey") << QColor(150, 150, 150) << Black << Black << false;
+        QTest::newRow("high-contrast black") << Black << White << White << true;
+        QTest::newRow("high-contrast white") << White << Black << Black << true;
+    }
+    void theResultIsLegibleInEveryColourScheme() {
+        QFETCH(QColor, face);
+        QFETCH(QColor, faceText);
+        QFETCH(QColor, plainColour);
+        QFETCH(bool, keepsRed);
+        const QPalette previous = QApplication::palette();
+        QPalette scheme = previous;
+        for (auto role : {QPalette::Window, QPalette::Button}) {
+            scheme.setColor(role, face);
+        }
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+            scheme.setColor(role, faceText);
+        }
+        QApplication::setPalette(scheme);
+        QCoreApplication::processEvents();
+
+        const QColor background = result()->palette().color(result()->backgroundRole());
+        QCOMPARE(background, face);
+        QCOMPARE(resultColour(), plainColour);  // followed at once, before any input
+        const double plainContrast = ovinta::ContrastRatio(resultColour(), background);
+        mpgSize()->setValue(1);
+        const QColor overLimit = resultColour();
+        const double overLimitContrast = ovinta::ContrastRatio(overLimit, background);
+        qInfo("%s: plain %s at %.2f:1, over the limit %s at %.2f:1", QTest::currentDataTag(),
+              qPrintable(plainColour.name()), plainContrast, qPrintable(overLimit.name()), overLimitContrast);
+        QVERIFY(plainContrast >= 3.0);
+        QVERIFY(overLimitContrast >= 3.0);
+        QCOMPARE(overLimit == Red, keepsRed);
+        // Still a full red, lightened or darkened only: never mistaken for the plain result.
+        QCOMPARE(overLimit.hslHue(), 0);
+        QCOMPARE(overLimit.hslSaturation(), 255);
+
+        QApplication::setPalette(previous);
+        QCoreApplication::processEvents();
+        QCOMPARE(resultColour(), Red);
+        mpgSize()->setValue(3600);
+        QCOMPARE(resultColour(), Black);
     }
 
     void theResultLabelIsCentredSunkenAndLarge() {

@@ -87,9 +87,6 @@ struct ScrollBarDesign {
 constexpr ScrollBarDesign CdSizeRange{4000, 7200, 1, 60, 4800};
 constexpr ScrollBarDesign MpgSizeRange{1, 7200, 1, 30, 3600};
 
-const QColor ResultColour(0, 0, 0);
-const QColor OverLimitColour(255, 0, 0);
-
 // Colour alone tells the ceiling apart on screen; screen readers hear this.
 // QStringLiteral builds them at compile time: no conversion on every update.
 QString ResultDescription() {
@@ -281,12 +278,18 @@ void MainWindow::ApplySystemColours() {
     list.setColor(QPalette::Button, system.color(QPalette::Base));
     list.setColor(QPalette::ButtonText, system.color(QPalette::Text));
     cbAudioBR->setPalette(list);
+
+    resultColours = ResultColoursOn(lblResult->palette().color(lblResult->backgroundRole()));
 }
 
 bool MainWindow::event(QEvent* event) {
-    // The desktop's colours changed: take the new ones.
+    // The desktop's colours changed: take the new ones, the result's among
+    // them once the load step has shown one.
     if (event->type() == QEvent::ApplicationPaletteChange) {
         ApplySystemColours();
+        if (cbAudioBR->currentIndex() >= 0) {
+            UpdateBitrate();
+        }
     }
     return QWidget::event(event);
 }
@@ -353,7 +356,7 @@ void MainWindow::UpdateBitrate() {
 
     const BitrateResult result = ComputeFillBitrate(input);
 
-    const QColor& colour = result.overLimit ? OverLimitColour : ResultColour;
+    const QColor& colour = result.overLimit ? resultColours.overLimit : resultColours.normal;
     if (lblResult->palette().color(QPalette::WindowText) != colour) {  // a new palette repaints
         QPalette colours;  // the text colour alone; the rest follows the window
         colours.setColor(QPalette::WindowText, colour);

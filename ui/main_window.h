@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readable_colour.h"
+
 #include <QWidget>
 
 #include <array>
@@ -52,6 +54,9 @@ class MainWindow : public QWidget {
     QLabel* Image1 = nullptr;
     QComboBox* cbAudioBR = nullptr;
     QLabel* lblResult = nullptr;
+
+    // Follow the desktop's colours, so that the result stays legible on them.
+    ResultColours resultColours;
 };
 
 }  // namespace ovinta
