@@ -1,31 +1,47 @@
 # Sourced by the tests that start the real program: gives it what a desktop
 # session has, all of its own, so that nothing reaches the contributor's own
 # desktop or session bus:
-#   - a private Xvfb on a display number it picks itself (DISPLAY),
-#   - a private session bus (DBUS_SESSION_BUS_ADDRESS),
 #   - empty home and XDG folders under $scratch,
-# and stops both servers when the sourcing script exits. The caller sets
+#   - a private session bus (DBUS_SESSION_BUS_ADDRESS),
+#   - a private Xvfb on a display number it picks itself (DISPLAY), unless
+#     the caller sets `session_display=none` to bring its own display server,
+# and stops the servers when the sourcing script exits. The caller sets
 # `scratch` to a temporary folder of its own first. `desktop_env` is the
 # environment of a program started in this session: nothing else of the
 # caller's passes through, but for the sanitizers' settings.
+#
+# Some compositors refuse to run as root; with `session_user=nobody` the
+# session's servers and programs run as that user where the caller is root.
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP QT_QPA_PLATFORM
 mkdir -p "$scratch"/{home,config,data,cache,state}
 mkdir -m 700 "$scratch/runtime"
 session_pids=()
 trap 'kill "${session_pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-mkfifo "$scratch/display" "$scratch/bus"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-session_pids+=($!)
-dbus-daemon --session --nofork --address="unix:path=$scratch/runtime/bus" --print-address=3 \
-    3>"$scratch/bus" >/dev/null 2>&1 &
-session_pids+=($!)
-read -r -t 20 display_number <"$scratch/display" || { echo "Xvfb did not start"; exit 1; }
-read -r -t 20 bus_address <"$scratch/bus" || { echo "the session bus did not start"; exit 1; }
-export DISPLAY=:$display_number DBUS_SESSION_BUS_ADDRESS=$bus_address
+as_session_user=()
+if [[ -n ${session_user:-} && $(id -u) -eq 0 ]]; then
+    chown -R "$session_user" "$scratch"
+    as_session_user=(setpriv --reuid="$session_user" --regid="$(id -g "$session_user")" --clear-groups)
+fi
 
-desktop_env=(env -i PATH="$PATH" DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
-    LANG=de_DE.UTF-8 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-    XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime"
+mkfifo "$scratch/bus"
+"${as_session_user[@]}" dbus-daemon --session --nofork --address="unix:path=$scratch/runtime/bus" \
+    --print-address=3 3>"$scratch/bus" >/dev/null 2>&1 &
+session_pids+=($!)
+read -r -t 20 bus_address <"$scratch/bus" || { echo "the session bus did not start"; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
+
+if [[ ${session_display:-} != none ]]; then
+    mkfifo "$scratch/display"
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+    session_pids+=($!)
+    read -r -t 20 display_number <"$scratch/display" || { echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=:$display_number
+fi
+
+desktop_env=("${as_session_user[@]}" env -i PATH="$PATH" DISPLAY="${DISPLAY:-}"
+    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" LANG=de_DE.UTF-8 HOME="$scratch/home"
+    XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
+    XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime"
     ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS}
     ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS})
