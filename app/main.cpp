@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "application_setup.h"
 #include "main_window.h"
 #ifdef OVINTA_WAYLAND_SESSIONS

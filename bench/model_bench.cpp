@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one calculation and of each text, over inputs spread across the
 // whole domain, beside a floor measured in the same run.
 #include "display_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up time and peak memory of the whole program as a process, beside a
 // bare QWidget of the same size, started alternately several times each.
 //   startup_bench PROBE [RUNS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts as the program does and reports, on standard output, the monotonic
 // clock at the moment its window has been painted for the first time; then it
 // ends. With "bare" it shows an empty QWidget of the same size instead, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one user action on the running window, from the value change
 // through the handler to the repaint of what changed, beside the floor Qt
 // itself sets: one QLabel::setText and its repaint, in the same run.

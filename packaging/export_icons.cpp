@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the painted compact-disc icon as image files for the icon theme and,
 // on Windows, the program file's icon:
 //   export_icons OUTPUT_DIR

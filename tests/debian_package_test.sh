@@ -1,26 +1,56 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its dependencies, unpacks it into a
-# temporary root and runs the unpacked program until its window is shown.
-#   debian_package_test.sh BUILD_DIR CLOSER RUN_SCRIPT
+# SPDX-License-Identifier: MIT
+# Builds the Debian package as the README says, lets Debian's own checks judge
+# it, then unpacks it into a temporary root and runs the unpacked program.
+#   debian_package_test.sh SOURCE_DIR CLOSER RUN_SCRIPT
 set -euo pipefail
-build=$1
+source_dir=$1
 closer=$2
 run_script=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null)
-package=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -1)
-[[ -n $package ]] || { echo "no package was built"; exit 1; }
+# The package's own test step repeats what this test run checks already.
+DEB_BUILD_OPTIONS=nocheck "$source_dir/scripts/build-package" "$work" >"$work/build.log" 2>&1 ||
+    { tail -40 "$work/build.log"; echo "the package did not build"; exit 1; }
+package=$(ls "$work"/ovinta_*.deb)
+ls "$work"/ovinta-dbgsym_*.deb >/dev/null || { echo "no -dbgsym package with the debug symbols"; exit 1; }
+fail=0
 
-depends=$(dpkg-deb -f "$package" Depends)
-echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
-    [[ $depends == *"$needed"* ]] || { echo "the package does not depend on $needed"; exit 1; }
-done
+echo "lintian:"
+lintian --pedantic --info --display-info --fail-on error,warning "$work"/ovinta_*.changes 2>&1 |
+    grep -v 'running with root privileges' || true
+lintian --fail-on error,warning "$work"/ovinta_*.changes >/dev/null 2>&1 || { echo "lintian found errors or warnings"; fail=1; }
 
 dpkg-deb -x "$package" "$work/root"
-for file in usr/bin/ovinta usr/share/applications/org.ovinta.Ovinta.desktop; do
-    [[ -e $work/root/$file ]] || { echo "the package lacks /$file"; exit 1; }
+echo "hardening-check:"
+hardening-check "$work/root/usr/bin/ovinta" || true
+# Two lines cannot say yes on Debian 12: its C library's start files carry no
+# control-flow marks, and the fortify heuristic needs a call whose buffer size
+# the compiler knows. What the build can do is use the flags on every compile.
+hardening-check --nocfprotection --nofortify --quiet "$work/root/usr/bin/ovinta" || fail=1
+compiles=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$work/build.log" || true)
+[[ -n $compiles ]] || { echo "no compile command in the build log"; fail=1; }
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -fcf-protection; do
+    if grep -v -q -- "$flag" <<<"$compiles"; then
+        echo "a compile without $flag"
+        fail=1
+    fi
 done
+
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
+    [[ $depends == *"$needed"* ]] || { echo "the package does not depend on $needed"; fail=1; }
+done
+[[ $(dpkg-deb -f "$package" Recommends) == *qt6-wayland* ]] || { echo "the package does not recommend qt6-wayland"; fail=1; }
+
+copyright=$work/root/usr/share/doc/ovinta/copyright
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    { echo "the copyright file is not machine-readable"; fail=1; }
+grep -q '^License: MIT$' "$copyright" || { echo "the copyright file names no MIT licence"; fail=1; }
+for file in usr/bin/ovinta usr/share/applications/org.ovinta.Ovinta.desktop usr/share/man/man1/ovinta.1.gz \
+    usr/share/doc/ovinta/changelog.gz; do
+    [[ -e $work/root/$file ]] || { echo "the package lacks /$file"; fail=1; }
+done
+[[ $fail -eq 0 ]] || exit 1
 "$run_script" "$work/root/usr/bin/ovinta" "$closer"

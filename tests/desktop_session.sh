@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the tests that start the real program: gives it what a desktop
 # session has, all of its own, so that nothing reaches the contributor's own
 # desktop or session bus:

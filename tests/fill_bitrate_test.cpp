@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fill_bitrate.h"
 
 #include <gtest/gtest.h>

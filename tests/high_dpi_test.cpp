@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "design_places.h"
 #include "main_window.h"
 #include "window_controls.h"

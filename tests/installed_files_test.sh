@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks the layout a desktop
 # expects, and that both desktop files pass their validators.
 #   installed_files_test.sh BUILD_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main_window.h"
 #include "readable_colour.h"
 #include "design_places.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program in a private desktop session (X server, session bus, empty
 # home and XDG folders), closes its window as the close button would, and checks
 # that it ended with status 0, printed nothing and wrote nothing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program as a Wayland desktop would, under a headless compositor
 # in a private session, and checks where its window went, its client size,
 # caption and app id, that it printed nothing and ended cleanly when closed.

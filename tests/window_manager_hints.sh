@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program in a private desktop session and reads what a window manager
 # sees of its window: a fixed size, no place of its own, a close function but
 # neither minimise nor maximise, its title, class and icons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Waits for a top-level window with the given title and asks it to close, as a
 // window manager's close button does (WM_DELETE_WINDOW).
 //   x11_close_window TITLE [SECONDS]

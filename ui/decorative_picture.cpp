@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decorative_picture.h"
 
 #include <QAccessibleWidget>

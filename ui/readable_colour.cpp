@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "readable_colour.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "seconds_scroll_bar.h"
 
 #include <QKeyEvent>
