@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
+#include "spoken_announcement.h"
 #include "window_controls.h"
 
 #include <QAccessible>
@@ -20,9 +21,15 @@ namespace {
 
 // Collects what the window tells assistive technology.
 QList<QPair<QObject*, QAccessible::Event>> AccessibilityEvents;
+// The text of each notification as it appears: what a screen reader speaks.
+QStringList Spoken;
 
 void RecordEvent(QAccessibleEvent* event) {
     AccessibilityEvents.append({event->object(), event->type()});
+    QAccessibleInterface* source = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && source && source->role() == QAccessible::Notification) {
+        Spoken.append(source->text(QAccessible::Name));
+    }
 }
 
 }  // namespace
@@ -50,6 +57,7 @@ class AccessibilityTest : public QObject {
         window = std::make_unique<ovinta::MainWindow>();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
         AccessibilityEvents.clear();
     }
     void cleanup() { window.reset(); }
@@ -153,14 +161,67 @@ class AccessibilityTest : public QObject {
                  QStringLiteral("Video-Bitrate zum Füllen des Rohlings"));
     }
 
-    void aNewResultIsAnnounced() {
-        QWidget* result = control(QStringLiteral("lblResult"));
+    // The first result is part of the window as the screen reader finds it;
+    // it is no news to announce.
+    void theLoadStepAnnouncesNothing() {
+        auto* window = new ovinta::MainWindow;
+        Spoken.clear();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(20);
+        delete window;
+        QVERIFY2(Spoken.isEmpty(), qPrintable(Spoken.join(QLatin1Char('|'))));
+    }
+
+    void everyNewResultIsSpokenOnceInWords() {
+        Spoken.clear();
         static_cast<QCheckBox*>(control(QStringLiteral("cbStream(1)")))->click();
-        QVERIFY(AccessibilityEvents.contains(qMakePair<QObject*>(result, QAccessible::NameChanged)));
-        AccessibilityEvents.clear();
-        static_cast<QScrollBar*>(control(QStringLiteral("scrMPGSize")))->setValue(1);
-        QVERIFY(AccessibilityEvents.contains(qMakePair<QObject*>(result, QAccessible::NameChanged)));
-        QVERIFY(AccessibilityEvents.contains(qMakePair<QObject*>(result, QAccessible::DescriptionChanged)));
+        QTRY_COMPARE(Spoken, QStringList{QStringLiteral("Video-Bitrate 1710 KBit/S")});
+
+        auto* stream = static_cast<QScrollBar*>(control(QStringLiteral("scrMPGSize")));
+        stream->setValue(1);
+        QTRY_COMPARE(Spoken.size(), 2);
+        QCOMPARE(Spoken.last(), QStringLiteral("Obergrenze 2472 KBit/S statt der zu hohen errechneten Video-Bitrate"));
+
+        // The same text under the same ceiling: nothing new to say.
+        stream->setValue(2);
+        QTest::qWait(20);
+        QCOMPARE(Spoken.size(), 2);
+
+        // Nothing of it is seen.
+        QWidget* notification = window->findChild<ovinta::SpokenAnnouncement*>();
+        QVERIFY(notification);
+        QVERIFY(notification->size().isEmpty());
+    }
+
+    void aDraggedThumbIsSpokenOnceItIsLetGo() {
+        Spoken.clear();
+        auto* stream = static_cast<QScrollBar*>(control(QStringLiteral("scrMPGSize")));
+        stream->setSliderDown(true);
+        for (int value = 3600; value >= 1800; value -= 10) {
+            stream->setSliderPosition(value);
+        }
+        QTest::qWait(20);
+        QCOMPARE(Spoken, QStringList{});
+        stream->setSliderDown(false);
+        QTRY_COMPARE(Spoken, QStringList{QStringLiteral("Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate")});
+    }
+
+    void theListSpeaksItsChoiceOnFocusAndChange() {
+        auto* list = control(QStringLiteral("cbAudioBR"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Spoken.clear();
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(Spoken, QStringList{QStringLiteral("128 KBit/S")});
+        QTest::keyClick(list, Qt::Key_Down);
+        QTRY_COMPARE(Spoken.size(), 2);
+        QCOMPARE(Spoken.last(), QStringLiteral("160 KBit/S, Video-Bitrate 1487 KBit/S"));
+        // Back to the list without a change: its choice is said again.
+        control(QStringLiteral("scrCDSize"))->setFocus(Qt::TabFocusReason);
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(Spoken.size(), 3);
+        QCOMPARE(Spoken.last(), QStringLiteral("160 KBit/S"));
     }
 };
 

@@ -6,8 +6,8 @@
 #include "display_texts.h"
 #include "fill_bitrate.h"
 #include "seconds_scroll_bar.h"
+#include "spoken_announcement.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +95,13 @@ QString ResultDescription() {
 }
 QString OverLimitDescription() {
     return QStringLiteral("Obergrenze: ersetzt die errechnete, zu hohe Video-Bitrate");
+}
+// What a screen reader says of a new result, the same in other words.
+QString ResultAnnouncement(const QString& result) {
+    return QStringLiteral("Video-Bitrate %1").arg(result);
+}
+QString OverLimitAnnouncement(const QString& result) {
+    return QStringLiteral("Obergrenze %1 statt der zu hohen errechneten Video-Bitrate").arg(result);
 }
 
 // "MS Sans Serif" and Arial are rare outside Windows; Liberation Sans has
@@ -223,6 +230,8 @@ void MainWindow::BuildControls() {
     lblResult->setIndent(0);  // a framed label would otherwise push its text down
     lblResult->setAutoFillBackground(true);
 
+    announcement = new SpokenAnnouncement(this);
+
     // Headings reach a pixel or two into the controls below them; draw them
     // beneath. Opaque controls also spare the headings a repaint whenever a
     // control above them changes.
@@ -304,6 +313,16 @@ void MainWindow::ConnectHandlers() {
     }
     ConnectScrollBar(scrCDSize, &MainWindow::scrCDSize_Change, &MainWindow::scrCDSize_Scroll);
     ConnectScrollBar(scrMPGSize, &MainWindow::scrMPGSize_Change, &MainWindow::scrMPGSize_Scroll);
+
+    cbAudioBR->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The screen reader names the list as it takes the focus, but not its choice.
+    if (watched == cbAudioBR && event->type() == QEvent::FocusIn) {
+        announcement->Say(cbAudioBR->currentText());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::ConnectScrollBar(QScrollBar* bar, void (MainWindow::*change)(),
@@ -367,10 +386,17 @@ void MainWindow::UpdateBitrate() {
     if (lblResult->accessibleDescription() != description) {
         lblResult->setAccessibleDescription(description);
     }
-    lblResult->setText(ToQString(FormatBitrate(result.kbps)));
-    // A label does not announce a new text by itself.
-    QAccessibleEvent announcement(lblResult, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&announcement);
+    const QString text = ToQString(FormatBitrate(result.kbps));
+    lblResult->setText(text);
+
+    // Spoken once the thumb is let go: a drag would outrun the speech.
+    if (!scrCDSize->isSliderDown() && !scrMPGSize->isSliderDown()) {
+        QString spoken = result.overLimit ? OverLimitAnnouncement(text) : ResultAnnouncement(text);
+        if (cbAudioBR->hasFocus()) {
+            spoken = cbAudioBR->currentText() + QStringLiteral(", ") + spoken;  // the new choice first
+        }
+        announcement->SayIfNew(spoken);
+    }
 }
 
 }  // namespace ovinta

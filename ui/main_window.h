@@ -15,6 +15,8 @@ class QScrollBar;
 
 namespace ovinta {
 
+class SpokenAnnouncement;
+
 // The calculator's one window. Every control carries its design name as member
 // and as objectName; all state lives in the controls, and every handler ends by
 // recomputing the result from them.
@@ -43,6 +45,7 @@ class MainWindow : public QWidget {
     void UpdateBitrate();
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     std::array<QLabel*, 7> lblX{};
@@ -55,6 +58,7 @@ class MainWindow : public QWidget {
     QLabel* Image1 = nullptr;
     QComboBox* cbAudioBR = nullptr;
     QLabel* lblResult = nullptr;
+    SpokenAnnouncement* announcement = nullptr;  // for screen readers only
 
     // Follow the desktop's colours, so that the result stays legible on them.
     ResultColours resultColours;

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the screen reader Orca beside the program in a private desktop session
+# (X server, session bus and the AT-SPI bus it starts), drives the window with
+# real key presses and checks what Orca says: the lines it logs as SPEECH
+# OUTPUT are what a blind user hears.
+#   screen_reader_test.sh PROGRAM
+set -euo pipefail
+program=$1
+
+command -v orca >/dev/null && command -v xdotool >/dev/null || { echo "orca or xdotool is not installed"; exit 77; }
+scratch=$(mktemp -d)
+source "$(dirname "$0")/desktop_session.sh"
+spoken=$scratch/orca.log
+
+# Orca writes its log through a buffer, line by line only to a terminal: so it
+# writes to a terminal of its own, which `script` copies into the log as it
+# comes. Orca speaks English, whatever the machine's language: only the
+# program's own words are checked, and those are German.
+# `script` ends when its input does: it reads from a pipe that stays open.
+mkfifo "$scratch/input"
+exec 7<>"$scratch/input"
+setsid "${desktop_env[@]}" LANG=C.UTF-8 GSETTINGS_BACKEND=memory \
+    script --quiet --flush --command 'orca --debug-file=/dev/stdout -e speech' "$spoken" <&7 >/dev/null 2>&1 &
+orca_group=$!
+disown $orca_group  # ended by the trap, without a word from the shell
+trap 'kill -- -$orca_group 2>/dev/null && sleep 0.2; kill -KILL -- -$orca_group 2>/dev/null || true; kill "${session_pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+checked=0  # the log lines already matched: every expectation comes after the last
+expect_spoken() {  # TEXT: Orca says a line holding TEXT, within ten seconds
+    for _ in $(seq 100); do
+        local line
+        line=$(grep -n -F "SPEECH OUTPUT: '" "$spoken" 2>/dev/null | awk -F: -v after="$checked" '$1 > after' |
+            grep -F -m1 -- "$1" || true)
+        if [[ -n $line ]]; then
+            checked=${line%%:*}
+            echo "heard: $(sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/\1/" <<<"$line")"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "never heard: $1"
+    echo "Orca said:"
+    grep -F "SPEECH OUTPUT: '" "$spoken" | sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/  \1/"
+    exit 1
+}
+press() {  # KEY: one real key press, through the X server
+    "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --window "$window" "$1"
+}
+
+expect_spoken "Screen reader on"
+"${desktop_env[@]}" "$program" >"$scratch/program.out" 2>&1 &
+session_pids=($! "${session_pids[@]}")
+window=""
+for _ in $(seq 100); do
+    window=$("${desktop_env[@]}" LANG=C.UTF-8 xdotool search --onlyvisible --name '^Ovinta$' 2>/dev/null | head -1) || true
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "the window did not appear"; exit 1; }
+"${desktop_env[@]}" LANG=C.UTF-8 xdotool windowfocus --sync "$window"
+
+expect_spoken "Länge des Rohlings in Sekunden"
+press Right
+expect_spoken "4801"
+expect_spoken "Video-Bitrate 1562 KBit/S"
+press End
+expect_spoken "7200"
+expect_spoken "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate"
+press Tab
+expect_spoken "Audio 1"
+press space
+expect_spoken "not checked"
+expect_spoken "Obergrenze 2472 KBit/S"
+press Tab
+expect_spoken "Audio 2"
+press Tab
+expect_spoken "Länge des MPEG-Streams in Sekunden"
+press Tab
+expect_spoken "Bitrate Audio"
+expect_spoken "128 KBit/S"
+press Down
+expect_spoken "160 KBit/S, Obergrenze 2440 KBit/S"
+press Home
+expect_spoken "112 KBit/S, Obergrenze 2488 KBit/S"
+echo "Orca spoke every new result, the ceiling and the chosen rate"
