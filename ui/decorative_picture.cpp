@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "decorative_picture.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 namespace ovinta {
@@ -20,19 +22,10 @@ class DecorativeAccessible : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* DecorativeFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(DecorativePicture::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new DecorativeAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 DecorativePicture::DecorativePicture(QWidget* parent) : QLabel(parent) {
-    static const bool installed = (QAccessible::installFactory(DecorativeFactory), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<DecorativePicture, DecorativeAccessible>();
     setFocusPolicy(Qt::NoFocus);
 }
 

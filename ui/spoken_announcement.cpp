@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "spoken_announcement.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessibleWidget>
 #include <QWindow>
 
@@ -8,19 +10,15 @@ namespace ovinta {
 
 namespace {
 
-QAccessibleInterface* NotificationFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(SpokenAnnouncement::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    }
-    return nullptr;
-}
+class NotificationAccessible : public QAccessibleWidget {
+  public:
+    explicit NotificationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+};
 
 }  // namespace
 
 SpokenAnnouncement::SpokenAnnouncement(QWidget* parent) : QWidget(parent) {
-    static const bool installed = (QAccessible::installFactory(NotificationFactory), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<SpokenAnnouncement, NotificationAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(0, 0);
     hide();  // until there is something to say
