@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "artwork.h"
 #include "design_places.h"
 #include "main_window.h"
 #include "window_controls.h"
@@ -149,8 +150,10 @@ class HighDpiTest : public QObject {
         const QPixmap largeIcon = window->windowIcon().pixmap(QSize(32, 32), factor);
         QCOMPARE(largeIcon.size(), QSize(32, 32) * factor);
         // Sharp means painted at that size, not stretched from a smaller image.
-        for (const QSize& size : {titleIcon.size(), largeIcon.size()}) {
-            QVERIFY(window->windowIcon().availableSizes().contains(size));
+        for (const QPixmap& icon : {titleIcon, largeIcon}) {
+            QImage painted = ovinta::CompactDiscImage(icon.width(), 1.0);
+            painted.setDevicePixelRatio(icon.devicePixelRatio());
+            QCOMPARE(icon.toImage().convertToFormat(painted.format()), painted);
         }
         const QPixmap picture = static_cast<QLabel*>(control("Image1"))->pixmap();
         QCOMPARE(picture.devicePixelRatio(), factor);

@@ -73,7 +73,7 @@ class CompactDiscIconEngine : public QIconEngine {
         return CompactDiscPixmap(std::min(size.width(), size.height()));
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+        return {{16, 16}, {32, 32}};
     }
     QIconEngine* clone() const override { return new CompactDiscIconEngine; }
     QString key() const override { return QStringLiteral("ovinta.CompactDisc"); }
