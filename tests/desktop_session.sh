@@ -10,23 +10,14 @@
 # `scratch` to a temporary folder of its own first. `desktop_env` is the
 # environment of a program started in this session: nothing else of the
 # caller's passes through, but for the sanitizers' settings.
-#
-# Some compositors refuse to run as root; with `session_user=nobody` the
-# session's servers and programs run as that user where the caller is root.
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP QT_QPA_PLATFORM
 mkdir -p "$scratch"/{home,config,data,cache,state}
 mkdir -m 700 "$scratch/runtime"
 session_pids=()
 trap 'kill "${session_pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-as_session_user=()
-if [[ -n ${session_user:-} && $(id -u) -eq 0 ]]; then
-    chown -R "$session_user" "$scratch"
-    as_session_user=(setpriv --reuid="$session_user" --regid="$(id -g "$session_user")" --clear-groups)
-fi
-
 mkfifo "$scratch/bus"
-"${as_session_user[@]}" dbus-daemon --session --nofork --address="unix:path=$scratch/runtime/bus" \
+dbus-daemon --session --nofork --address="unix:path=$scratch/runtime/bus" \
     --print-address=3 3>"$scratch/bus" >/dev/null 2>&1 &
 session_pids+=($!)
 read -r -t 20 bus_address <"$scratch/bus" || { echo "the session bus did not start"; exit 1; }
@@ -40,7 +31,7 @@ if [[ ${session_display:-} != none ]]; then
     export DISPLAY=:$display_number
 fi
 
-desktop_env=("${as_session_user[@]}" env -i PATH="$PATH" DISPLAY="${DISPLAY:-}"
+desktop_env=(env -i PATH="$PATH" DISPLAY="${DISPLAY:-}"
     DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" LANG=de_DE.UTF-8 HOME="$scratch/home"
     XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
     XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime"

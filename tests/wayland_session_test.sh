@@ -16,35 +16,47 @@ screenshot=$4
 command -v "$compositor" >/dev/null || { echo "$compositor is not installed"; exit 77; }
 scratch=$(mktemp -d)
 session_display=none
-session_user=nobody  # sway refuses to run as root
 source "$(dirname "$0")/desktop_session.sh"
 
+# The compositor keeps its sockets in a runtime folder of its own; the program
+# finds them by absolute path. sway refuses to run as root: there it runs as
+# nobody, while the program stays with the caller.
+compositor_runtime=$scratch/compositor
+mkdir -m 700 "$compositor_runtime"
+as_compositor_user=()
+if [[ $compositor == sway && $(id -u) -eq 0 ]]; then
+    chmod o+x "$scratch"
+    chown nobody "$compositor_runtime"
+    as_compositor_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+fi
+compositor_env=("${as_compositor_user[@]}" "${desktop_env[@]}" XDG_RUNTIME_DIR="$compositor_runtime"
+                HOME="$compositor_runtime")
 case $compositor in
     weston)
-        "${desktop_env[@]}" weston --backend=headless-backend.so --use-pixman --xwayland --debug \
-            --socket=wayland-test --log="$scratch/compositor.log" >/dev/null 2>&1 &
+        "${compositor_env[@]}" weston --backend=headless-backend.so --use-pixman --xwayland --debug \
+            --socket=wayland-test --log="$compositor_runtime/compositor.log" >/dev/null 2>&1 &
         ;;
     sway)
-        printf 'xwayland enable\n' >"$scratch/sway.conf"
-        "${desktop_env[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-            sway --config "$scratch/sway.conf" >"$scratch/compositor.log" 2>&1 &
+        printf 'xwayland enable\n' >"$compositor_runtime/sway.conf"
+        "${compositor_env[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+            sway --config "$compositor_runtime/sway.conf" >"$compositor_runtime/compositor.log" 2>&1 &
         ;;
 esac
 session_pids=($! "${session_pids[@]}")
 # sway names its socket itself.
 socket=""
 for _ in $(seq 100); do
-    socket=$(cd "$scratch/runtime" && ls wayland-* 2>/dev/null | grep -v lock | head -1) || true
-    [[ -n $socket && -S $scratch/runtime/$socket ]] && break
+    socket=$(cd "$compositor_runtime" && ls wayland-* 2>/dev/null | grep -v lock | head -1) || true
+    [[ -n $socket && -S $compositor_runtime/$socket ]] && break
     sleep 0.1
 done
-[[ -n $socket ]] || { echo "$compositor did not start"; cat "$scratch/compositor.log"; exit 1; }
-session=("${desktop_env[@]}" WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland)
-[[ $compositor == sway ]] && session+=(SWAYSOCK="$(ls "$scratch"/runtime/sway-ipc.*.sock)")
+[[ -n $socket ]] || { echo "$compositor did not start"; cat "$compositor_runtime/compositor.log"; exit 1; }
+session=("${desktop_env[@]}" WAYLAND_DISPLAY="$compositor_runtime/$socket" XDG_SESSION_TYPE=wayland)
+[[ $compositor == sway ]] && session+=(SWAYSOCK="$(ls "$compositor_runtime"/sway-ipc.*.sock)")
 if [[ $compositor == weston ]]; then
     # XWayland's display, as a desktop session would export it.
     for _ in $(seq 100); do
-        display=$(sed -nE 's/.*xserver listening on display (:[0-9]+).*/\1/p' "$scratch/compositor.log")
+        display=$(sed -nE 's/.*xserver listening on display (:[0-9]+).*/\1/p' "$compositor_runtime/compositor.log") || true
         [[ -n $display ]] && break
         sleep 0.1
     done
@@ -97,7 +109,7 @@ for node in walk(json.load(sys.stdin)):
         [[ ${width:-0}x${height:-0} == 180x263 ]] || { echo "client area ${width:-0}x${height:-0}"; fail=1; }
         (( ${title_bar:-0} > 0 )) || { echo "sway drew no title bar"; fail=1; }
         sleep 0.5
-        "${session[@]}" grim "$scratch/runtime/shot.png" && mv "$scratch/runtime/shot.png" "$screenshot"
+        "${session[@]}" grim "$screenshot"
         "${session[@]}" swaymsg -q '[app_id=org.ovinta.Ovinta] kill'
         ;;
 esac
