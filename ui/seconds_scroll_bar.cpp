@@ -2,7 +2,6 @@
 #include "seconds_scroll_bar.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionSlider>
 
 namespace ovinta {
 
@@ -31,27 +30,6 @@ void SecondsScrollBar::keyPressEvent(QKeyEvent* event) {
         default:
             QScrollBar::keyPressEvent(event);
     }
-}
-
-SecondsScrollBar::Picture SecondsScrollBar::CurrentPicture() const {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
-            value() == minimum(), value() == maximum()};
-}
-
-void SecondsScrollBar::paintEvent(QPaintEvent* event) {
-    painted = CurrentPicture();
-    QScrollBar::paintEvent(event);
-}
-
-void SecondsScrollBar::sliderChange(SliderChange change) {
-    // The thumb changes when it moves a pixel; a style may also draw an arrow
-    // differently once the value stands at its end.
-    if (change == SliderValueChange && isVisible() && CurrentPicture() == painted) {
-        return;
-    }
-    QScrollBar::sliderChange(change);
 }
 
 }  // namespace ovinta
