@@ -376,12 +376,9 @@ void MainWindow::UpdateBitrate() {
 
     const BitrateResult result = ComputeFillBitrate(input);
 
-    const QColor& colour = result.overLimit ? resultColours.overLimit : resultColours.normal;
-    if (lblResult->palette().color(QPalette::WindowText) != colour) {  // a new palette repaints
-        QPalette colours;  // the text colour alone; the rest follows the window
-        colours.setColor(QPalette::WindowText, colour);
-        lblResult->setPalette(colours);
-    }
+    QPalette colours;  // the text colour alone; the rest follows the window
+    colours.setColor(QPalette::WindowText, result.overLimit ? resultColours.overLimit : resultColours.normal);
+    lblResult->setPalette(colours);
     const QString description = result.overLimit ? OverLimitDescription() : ResultDescription();
     if (lblResult->accessibleDescription() != description) {
         lblResult->setAccessibleDescription(description);
