@@ -145,9 +145,9 @@ int FirstPaint(int runs, char** subjects, int count) {
     };
     std::vector<Subject> all;
     for (int i = 0; i < count; ++i) {
-        const std::string spec = subjects[i];
-        const size_t equals = spec.find('=');
-        all.push_back({spec.substr(0, equals), spec.substr(equals + 1), {}, {}});
+        const std::string subject = subjects[i];
+        const size_t equals = subject.find('=');
+        all.push_back({subject.substr(0, equals), subject.substr(equals + 1), {}, {}});
     }
     Server server;
     // A first start of each pays for cold caches; it does not count.
