@@ -37,3 +37,22 @@ desktop_env=(env -i PATH="$PATH" DISPLAY="${DISPLAY:-}"
     XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime"
     ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS}
     ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS})
+
+# Starts a headless weston with XWayland in the background, run through the
+# command prefix given (an environment, a user), with its log in LOG; sets
+# `xwayland_display` to the X display that XWayland serves, as a desktop session
+# would export it. Fails when none appears.
+start_headless_weston() {  # LOG PREFIX...
+    local log=$1
+    shift
+    "$@" weston --backend=headless-backend.so --use-pixman --xwayland --debug --socket=wayland-weston \
+        --log="$log" >/dev/null 2>&1 &
+    session_pids=($! "${session_pids[@]}")
+    xwayland_display=""
+    for _ in $(seq 100); do
+        xwayland_display=$(sed -nE 's/.*xserver listening on display (:[0-9]+).*/\1/p' "$log" 2>/dev/null) || true
+        [[ -n $xwayland_display ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}

@@ -33,16 +33,16 @@ compositor_env=("${as_compositor_user[@]}" "${desktop_env[@]}" XDG_RUNTIME_DIR="
                 HOME="$compositor_runtime")
 case $compositor in
     weston)
-        "${compositor_env[@]}" weston --backend=headless-backend.so --use-pixman --xwayland --debug \
-            --socket=wayland-test --log="$compositor_runtime/compositor.log" >/dev/null 2>&1 &
+        start_headless_weston "$compositor_runtime/compositor.log" "${compositor_env[@]}" ||
+            { echo "weston started no XWayland"; exit 1; }
         ;;
     sway)
         printf 'xwayland enable\n' >"$compositor_runtime/sway.conf"
         "${compositor_env[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
             sway --config "$compositor_runtime/sway.conf" >"$compositor_runtime/compositor.log" 2>&1 &
+        session_pids=($! "${session_pids[@]}")
         ;;
 esac
-session_pids=($! "${session_pids[@]}")
 # sway names its socket itself.
 socket=""
 for _ in $(seq 100); do
@@ -53,16 +53,7 @@ done
 [[ -n $socket ]] || { echo "$compositor did not start"; cat "$compositor_runtime/compositor.log"; exit 1; }
 session=("${desktop_env[@]}" WAYLAND_DISPLAY="$compositor_runtime/$socket" XDG_SESSION_TYPE=wayland)
 [[ $compositor == sway ]] && session+=(SWAYSOCK="$(ls "$compositor_runtime"/sway-ipc.*.sock)")
-if [[ $compositor == weston ]]; then
-    # XWayland's display, as a desktop session would export it.
-    for _ in $(seq 100); do
-        display=$(sed -nE 's/.*xserver listening on display (:[0-9]+).*/\1/p' "$compositor_runtime/compositor.log") || true
-        [[ -n $display ]] && break
-        sleep 0.1
-    done
-    [[ -n $display ]] || { echo "weston started no XWayland"; exit 1; }
-    session+=(DISPLAY="$display")
-fi
+[[ $compositor == weston ]] && session+=(DISPLAY="$xwayland_display")
 
 "${session[@]}" "$program" >"$scratch/out" 2>"$scratch/err" &
 pid=$!
@@ -78,7 +69,7 @@ case $compositor in
         done
         [[ -n $window ]] || { echo "no X window titled Ovinta: the program did not go through XWayland"; fail=1; }
         if [[ -n $window ]]; then
-            echo "platform: xcb, through XWayland on $display"
+            echo "platform: xcb, through XWayland on $xwayland_display"
             geometry=$("${session[@]}" LANG=C.UTF-8 xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
             [[ $geometry == 180x263 ]] || { echo "client area $geometry"; fail=1; }
             "${session[@]}" LANG=C.UTF-8 xprop -id "$window" _NET_WM_NAME | grep -q '= "Ovinta"' || { echo "caption is not Ovinta"; fail=1; }
