@@ -1,42 +1,88 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the tests that start the real program: gives it what a desktop
+# Sourced by the scripts that start the real program: gives it what a desktop
 # session has, all of its own, so that nothing reaches the contributor's own
-# desktop or session bus:
-#   - empty home and XDG folders under $scratch,
-#   - a private session bus (DBUS_SESSION_BUS_ADDRESS),
+# desktop, session bus, accessibility bus or screen reader:
+#   - the sourcing script runs again in PID and mount namespaces of its own,
+#     so that whatever the session starts, and whatever that starts in turn
+#     (the accessibility bus, dconf, speech-dispatcher), ends with it, also
+#     when it fails or is killed; in them, `pgrep` and the like see this
+#     session's processes alone;
+#   - a scratch folder `scratch` with empty home, XDG and runtime folders,
+#   - a private session bus (DBUS_SESSION_BUS_ADDRESS) whose activated
+#     services get this session's environment, not the caller's,
 #   - a private Xvfb on a display number it picks itself (DISPLAY), unless
-#     the caller sets `session_display=none` to bring its own display server,
-# and stops the servers when the sourcing script exits. The caller sets
-# `scratch` to a temporary folder of its own first. `desktop_env` is the
-# environment of a program started in this session: nothing else of the
-# caller's passes through, but for the sanitizers' settings.
+#     the caller sets `session_display=none` to bring its own display server.
+# `desktop_env` is the environment of a program started in this session:
+# nothing else of the caller's passes through, but for the sanitizers'
+# settings. A script that must not run without the namespace sets
+# `session_needs_namespace=yes`; it exits with 77 (skipped) where the
+# machine allows none.
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP QT_QPA_PLATFORM
+
+if [[ -z ${OVINTA_PRIVATE_NAMESPACES:-} ]]; then
+    # A user namespace lets a contributor who is not root have PID and mount
+    # namespaces; root keeps its own identity, so that a test may still drop
+    # a compositor to another user.
+    namespace=(unshare --pid --fork --mount-proc --kill-child=SIGTERM)
+    [[ $(id -u) -ne 0 ]] && namespace=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child=SIGTERM)
+    # The X servers' socket folder is a private one: the path sockets of
+    # another server can be neither replaced nor removed from here. Their
+    # abstract sockets stay shared, so display numbers in use elsewhere are
+    # still skipped.
+    [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix
+    private_sockets='mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$@"'
+    if "${namespace[@]}" "$BASH" -c "$private_sockets" - true 2>/dev/null; then
+        exec env OVINTA_PRIVATE_NAMESPACES=yes session_display="${session_display:-}" "${namespace[@]}" -- \
+            "$BASH" -c "$private_sockets" - "$BASH" "$0" "$@"
+    elif [[ ${session_needs_namespace:-} == yes ]]; then
+        echo "this machine allows no PID namespace, which this test needs to keep to itself"
+        exit 77
+    fi
+fi
+unset OVINTA_PRIVATE_NAMESPACES
+
+scratch=$(mktemp -d)
 mkdir -p "$scratch"/{home,config,data,cache,state}
 mkdir -m 700 "$scratch/runtime"
 session_pids=()
-trap 'kill "${session_pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-mkfifo "$scratch/bus"
-dbus-daemon --session --nofork --address="unix:path=$scratch/runtime/bus" \
-    --print-address=3 3>"$scratch/bus" >/dev/null 2>&1 &
-session_pids+=($!)
-read -r -t 20 bus_address <"$scratch/bus" || { echo "the session bus did not start"; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$bus_address
+end_session() {
+    kill "${session_pids[@]}" 2>/dev/null || true
+    # The namespace's first process: the kernel ends what is left with SIGKILL
+    # once this shell is gone; give it a TERM first.
+    [[ $$ -eq 1 ]] && { pkill -TERM -P 1 2>/dev/null; sleep 0.1; } || true
+    rm -rf "$scratch"
+}
+trap end_session EXIT
+# The first process of a namespace has no default handler for these.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 if [[ ${session_display:-} != none ]]; then
     mkfifo "$scratch/display"
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+    # A lock file would hold a process id of this namespace, which means
+    # another process outside it; the abstract socket is what keeps the
+    # display number.
+    env -i PATH="$PATH" HOME="$scratch/home" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -nolock \
+        3>"$scratch/display" >/dev/null 2>&1 &
     session_pids+=($!)
     read -r -t 20 display_number <"$scratch/display" || { echo "Xvfb did not start"; exit 1; }
     export DISPLAY=:$display_number
 fi
 
-desktop_env=(env -i PATH="$PATH" DISPLAY="${DISPLAY:-}"
-    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" LANG=de_DE.UTF-8 HOME="$scratch/home"
-    XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
-    XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/runtime/bus
+desktop_env=(env -i PATH="$PATH" DISPLAY="${DISPLAY:-}" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+    LANG=de_DE.UTF-8 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+    XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime"
     ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS}
     ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS})
+
+# The bus starts what it activates (the AT-SPI bus, dconf) with its own
+# environment: this session's folders, never the caller's runtime folder.
+mkfifo "$scratch/bus"
+"${desktop_env[@]}" dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" --print-address=3 \
+    3>"$scratch/bus" >/dev/null 2>&1 &
+session_pids+=($!)
+read -r -t 20 _ <"$scratch/bus" || { echo "the session bus did not start"; exit 1; }
 
 # Starts a headless weston with XWayland in the background, run through the
 # command prefix given (an environment, a user), with its log in LOG; sets

@@ -8,7 +8,6 @@ set -euo pipefail
 program=$1
 closer=$2
 
-scratch=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
 
 status=0

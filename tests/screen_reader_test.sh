@@ -9,9 +9,30 @@ set -euo pipefail
 program=$1
 
 command -v orca >/dev/null && command -v xdotool >/dev/null || { echo "orca or xdotool is not installed"; exit 77; }
-scratch=$(mktemp -d)
+# Orca runs once per user: it looks for other processes named orca of the
+# same user, and refuses to start, or with --replace ends them. In a PID
+# namespace of its own it sees none but its own, so it neither collides with
+# the contributor's Orca nor touches it, and it ends with the namespace.
+session_needs_namespace=yes
 source "$(dirname "$0")/desktop_session.sh"
 spoken=$scratch/orca.log
+
+# Orca logs what it says before it hands it to speech-dispatcher; the test's
+# speech-dispatcher has one module, which says nothing, and its audio goes to
+# ALSA's null device, which discards it: no sound reaches the contributor's
+# speakers, and nothing waits for a sound device that is not there.
+mkdir -p "$scratch/config/speech-dispatcher/modules"
+cat >"$scratch/config/speech-dispatcher/speechd.conf" <<'CONF'
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+cat >"$scratch/config/speech-dispatcher/modules/silent.conf" <<'CONF'
+GenericExecuteSynth "true"
+AddVoice "en" "MALE1" "silent"
+AddVoice "de" "MALE1" "silent"
+CONF
 
 # Orca writes its log through a buffer, line by line only to a terminal: so it
 # writes to a terminal of its own, which `script` copies into the log as it
@@ -20,11 +41,9 @@ spoken=$scratch/orca.log
 # `script` ends when its input does: it reads from a pipe that stays open.
 mkfifo "$scratch/input"
 exec 7<>"$scratch/input"
-setsid "${desktop_env[@]}" LANG=C.UTF-8 GSETTINGS_BACKEND=memory \
+"${desktop_env[@]}" LANG=C.UTF-8 GSETTINGS_BACKEND=memory \
     script --quiet --flush --command 'orca --debug-file=/dev/stdout -e speech' "$spoken" <&7 >/dev/null 2>&1 &
-orca_group=$!
-disown $orca_group  # ended by the trap, without a word from the shell
-trap 'kill -- -$orca_group 2>/dev/null && sleep 0.2; kill -KILL -- -$orca_group 2>/dev/null || true; kill "${session_pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+session_pids=($! "${session_pids[@]}")
 
 checked=0  # the log lines already matched: every expectation comes after the last
 expect_spoken() {  # TEXT: Orca says a line holding TEXT, within ten seconds

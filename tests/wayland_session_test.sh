@@ -14,7 +14,6 @@ closer=$3
 screenshot=$4
 
 command -v "$compositor" >/dev/null || { echo "$compositor is not installed"; exit 77; }
-scratch=$(mktemp -d)
 session_display=none
 source "$(dirname "$0")/desktop_session.sh"
 
