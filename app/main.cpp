@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "application_setup.h"
 #include "main_window.h"
-#ifdef OVINTA_WAYLAND_SESSIONS
-#include "platform_choice.h"
-#endif
+#include "platform.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-#ifdef OVINTA_WAYLAND_SESSIONS
-    ovinta::ChoosePlatformBeforeStart(argc, argv);
-#endif
+    ovinta::platform::PrepareStart(argc, argv);
     QApplication application(argc, argv);
     ovinta::SetUpApplication(application);
 

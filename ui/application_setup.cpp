@@ -2,9 +2,9 @@
 #include "application_setup.h"
 
 #include "artwork.h"
+#include "platform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace ovinta {
@@ -17,7 +17,7 @@ void SetUpApplication(QApplication& application) {
 
     // Missing translations only leave Qt's few own texts in English.
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load(QStringLiteral("qtbase_de"), platform::QtTranslationsFolder())) {
         QApplication::installTranslator(translator);
     }
 }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs Ovinta silently under Wine, checks what the installer put where,
+# starts the installed program, uninstalls silently and checks that nothing
+# of it is left.
+#   installer_test.sh TEMPLATE INSTALLER PROBE VERSION
+set -euo pipefail
+source "$(dirname "$0")/wine_session.sh"
+installer=$2
+probe=$3
+version=$4
+
+"${wine_env[@]}" wineserver -w
+user_folder=$(find "$wine_prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
+folder=$user_folder/AppData/Local/Programs/Ovinta
+shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ovinta.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ovinta'
+snapshot() { (cd "$wine_prefix" && find . ! -type d -newer "$scratch/before" -print | sort); }
+touch "$scratch/before"
+sleep 1
+
+fail=0
+"${wine_env[@]}" wine "$installer" /S
+"${wine_env[@]}" wineserver -w
+echo "installed:"
+snapshot | grep -v '\.reg$' | sed 's/^/  /'
+for file in ovinta.exe uninstall.exe Lizenzen.txt; do
+    [[ -s $folder/$file ]] || { echo "missing: $file"; fail=1; }
+done
+[[ -s $shortcut ]] || { echo "no Start-menu shortcut"; fail=1; }
+grep -q "ovinta.exe" "$shortcut" 2>/dev/null || strings -el "$shortcut" | grep -qi 'ovinta.exe' ||
+    { echo "the shortcut does not start ovinta.exe"; fail=1; }
+entry=$("${wine_env[@]}" wine reg query "$key" 2>/dev/null | tr -d '\r')
+echo "uninstall entry:"
+sed 's/^/  /' <<<"$entry"
+for value in "DisplayName    REG_SZ    Ovinta" "DisplayVersion    REG_SZ    $version" \
+             "Publisher    REG_SZ    The Ovinta developers" "DisplayIcon    REG_SZ    .*ovinta.exe,0" \
+             "UninstallString    REG_SZ    .*uninstall.exe\"" "EstimatedSize    REG_DWORD    0x[0-9a-f]+"; do
+    grep -qE "^ +$value\$" <<<"$entry" || { echo "the uninstall entry lacks: $value"; fail=1; }
+done
+
+"${wine_env[@]}" wine "$folder/ovinta.exe" &
+program=$!
+"${wine_env[@]}" wine "$probe" Ovinta >/dev/null || { echo "the installed program showed no window"; fail=1; }
+"${wine_env[@]}" wine "$probe" Ovinta close || true
+wait $program || { echo "the installed program did not end cleanly"; fail=1; }
+
+"${wine_env[@]}" wine "$folder/uninstall.exe" /S
+# The uninstaller runs on from a copy of itself; the server ends with it.
+"${wine_env[@]}" wineserver -w
+left=$(cd "$wine_prefix" && find . -newer "$scratch/before" ! -name '*.reg' \( -path '*Ovinta*' -o -path '*ovinta*' \) -print)
+[[ -z $left ]] || { echo "left behind:"; echo "$left"; fail=1; }
+"${wine_env[@]}" wine reg query "$key" >/dev/null 2>&1 && { echo "the uninstall entry is still there"; fail=1; }
+grep -qi ovinta "$wine_prefix"/*.reg && { echo "the registry still names Ovinta"; fail=1; }
+[[ $fail -eq 0 ]] && echo "installed, started and uninstalled silently; nothing of it is left"
+exit $fail

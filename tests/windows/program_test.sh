@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the real ovinta.exe under Wine on a screen of the DPI given, in a
+# private session and prefix, and checks what a Windows user meets: the
+# caption, the client size, no minimise or maximise box, the result read off
+# a screenshot and changed by a real key press, a clean close with status 0,
+# nothing printed, and nothing written to the registry or the disk.
+#   program_test.sh TEMPLATE PROGRAM PROBE DPI SCREENSHOT.png
+set -euo pipefail
+source "$(dirname "$0")/wine_session.sh"
+program=$2
+probe=$3
+dpi=$4
+screenshot=$5
+command -v tesseract >/dev/null || { echo "tesseract is not installed"; exit 77; }
+
+# The design's client area is 180 x 263 pixels at 96 dpi.
+scaled() { echo $(( ($1 * dpi + 48) / 96 )); }
+if [[ $dpi != 96 ]]; then
+    "${wine_env[@]}" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+fi
+"${wine_env[@]}" wineserver -w
+
+# What the prefix holds, with Wine's own bookkeeping left aside: the time
+# stamps of the registry files and of their keys.
+prefix_contents() {
+    (cd "$wine_prefix" && find . -path ./drive_c/users/*/Temp -prune -o ! -type d -print | sort |
+        while read -r file; do
+            if [[ $file == *.reg ]]; then
+                echo "$file $(sed -E -e '/^#time=/d' -e 's/^(\[.*\]) [0-9]+$/\1/' "$file" | sha256sum)"
+            else
+                echo "$file $(sha256sum <"$file" 2>/dev/null || readlink "$file")"
+            fi
+        done)
+}
+prefix_contents >"$scratch/before"
+
+# Qt's warnings on Windows go to the debugger's output; Wine prints that.
+"${wine_env[@]}" WINEDEBUG=-all,+debugstr wine "$program" >"$scratch/out" 2>"$scratch/err" &
+pid=$!
+fail=0
+"${wine_env[@]}" wine "$probe" Ovinta >"$scratch/window" || { echo "no window titled Ovinta"; exit 1; }
+tr -d '\r' <"$scratch/window" | sed 's/^/  /'
+expect() {  # LINE
+    tr -d '\r' <"$scratch/window" | grep -qxF "$1" || { echo "expected: $1"; fail=1; }
+}
+expect "caption Ovinta"
+expect "close box yes"
+expect "minimize box no"
+expect "maximize box no"
+expect "sizing border no"
+read -r width height left top < <(tr -d '\r' <"$scratch/window" |
+    sed -nE 's/^client ([0-9]+)x([0-9]+) at ([0-9-]+),([0-9-]+)$/\1 \2 \3 \4/p')
+[[ ${width}x$height == "$(scaled 180)x$(scaled 263)" ]] || { echo "client area ${width}x$height"; fail=1; }
+
+# The result as a person reads it: the label's place on the screen, enlarged
+# for the text recogniser.
+result_on_screen() {  # NAME
+    sleep 0.5
+    import -window root "$scratch/$1.png"
+    convert "$scratch/$1.png" -crop "$(scaled 121)x$(scaled 25)+$((left + $(scaled 48)))+$((top + $(scaled 224)))" \
+        +repage -colorspace gray -scale "$((400 * 96 / dpi))%" "$scratch/$1-result.png"
+    tesseract "$scratch/$1-result.png" - --psm 7 2>/dev/null | tr -d '\n'
+}
+first=$(result_on_screen start)
+echo "  read: $first"
+[[ $first == *1561* ]] || { echo "the result does not read 1561 KBit/S"; fail=1; }
+cp "$scratch/start.png" "$screenshot"
+
+window=$(xdotool search --name '^Ovinta$' | head -1)
+xdotool windowfocus --sync "$window" key Right
+second=$(result_on_screen after-key)
+echo "  read after Right: $second"
+[[ $second == *1562* ]] || { echo "the key press did not make it 1562 KBit/S"; fail=1; }
+
+"${wine_env[@]}" wine "$probe" Ovinta close
+status=0
+wait $pid || status=$?
+[[ $status -eq 0 ]] || { echo "exit status $status"; fail=1; }
+[[ ! -s $scratch/out && ! -s $scratch/err ]] || { echo "it printed:"; cat "$scratch/out" "$scratch/err"; fail=1; }
+"${wine_env[@]}" wineserver -w
+prefix_contents | diff "$scratch/before" - | sed -n 's/^[<>] /  written: /p' | grep . && fail=1
+[[ $fail -eq 0 ]] && echo "the designed window at $dpi dpi, computed and closed cleanly, wrote nothing"
+exit $fail

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Sourced by the tests that run Windows programs: a private desktop session
+# (desktop_session.sh) with a Wine prefix of its own in `wine_prefix`, a copy
+# of the prepared one in TEMPLATE, never the contributor's. `wine_env` is the
+# environment to run Wine in; Wine's own diagnostics are off, so anything on
+# the standard streams is the program's. Waits for the Wine server to end
+# when the script exits.
+# The sourcing script's first argument is TEMPLATE.
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_session.sh"
+wine_prefix=$scratch/wine
+cp -a "$1" "$wine_prefix"
+# Mono and Gecko would offer downloads; this program needs neither.
+wine_env=("${desktop_env[@]}" WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
+end_wine() {
+    "${wine_env[@]}" wineserver -k 2>/dev/null || true
+    end_session
+}
+trap end_wine EXIT

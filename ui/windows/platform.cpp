@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "platform.h"
+
+namespace ovinta::platform {
+
+// Qt's Windows platform is the only one, and by itself asks for per-monitor
+// DPI awareness; Windows frames the window natively.
+void PrepareStart(int, char*[]) {}
+
+// Qt is linked into the program, so its translations are too.
+QString QtTranslationsFolder() {
+    return QStringLiteral(":/qt/translations");
+}
+
+}  // namespace ovinta::platform
