@@ -27,11 +27,14 @@ echo "hardening-check:"
 hardening-check "$work/root/usr/bin/ovinta" || true
 # Two lines cannot say yes on Debian 12: its C library's start files carry no
 # control-flow marks, and the fortify heuristic needs a call whose buffer size
-# the compiler knows. What the build can do is use the flags on every compile.
+# the compiler knows. That every compile and link used the flags is blhc's to say.
 hardening-check --nocfprotection --nofortify --quiet "$work/root/usr/bin/ovinta" || fail=1
+echo "blhc:"
+blhc --all --debian "$work/build.log" || { echo "blhc found compiles or links without the hardening flags"; fail=1; }
+# Debian 12's blhc knows nothing yet of the two flags that debian/rules adds.
 compiles=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$work/build.log" || true)
 [[ -n $compiles ]] || { echo "no compile command in the build log"; fail=1; }
-for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -fcf-protection; do
+for flag in -fstack-clash-protection -fcf-protection; do
     if grep -v -q -- "$flag" <<<"$compiles"; then
         echo "a compile without $flag"
         fail=1

@@ -3,7 +3,7 @@
 # text, for the installer's licence page and the installed folder:
 #   cmake -DOUTPUT=FILE -DPARTS="FILE;FILE..." -P licences.cmake
 # Lines that only name a licence for the source tree (SPDX) are left out.
-set(text "\xEF\xBB\xBF")  # UTF-8, as the installer's Unicode licence page expects
+string(ASCII 239 187 191 text)  # a UTF-8 mark, which the installer's licence page reads the text by
 foreach(part IN LISTS PARTS)
     file(READ ${part} content)
     string(REGEX REPLACE "(^|\n)SPDX-License-Identifier: [^\n]*\n\n?" "\\1" content "${content}")

@@ -15,15 +15,15 @@ user_folder=$(find "$wine_prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d 
 folder=$user_folder/AppData/Local/Programs/Ovinta
 shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ovinta.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ovinta'
-snapshot() { (cd "$wine_prefix" && find . ! -type d -newer "$scratch/before" -print | sort); }
-touch "$scratch/before"
-sleep 1
+programs_folder_before=$([[ -d $user_folder/AppData/Local/Programs ]] && echo yes || echo no)
+temp_files() { find "$user_folder/AppData/Local/Temp" -mindepth 1 2>/dev/null | sort || true; }
+temp_files >"$scratch/temp-before"
 
 fail=0
 "${wine_env[@]}" wine "$installer" /S
 "${wine_env[@]}" wineserver -w
 echo "installed:"
-snapshot | grep -v '\.reg$' | sed 's/^/  /'
+find "$folder" "$shortcut" -type f -printf "  %p, %s bytes\n" 2>/dev/null | sed "s|$wine_prefix/||" || true
 for file in ovinta.exe uninstall.exe Lizenzen.txt; do
     [[ -s $folder/$file ]] || { echo "missing: $file"; fail=1; }
 done
@@ -48,8 +48,10 @@ wait $program || { echo "the installed program did not end cleanly"; fail=1; }
 "${wine_env[@]}" wine "$folder/uninstall.exe" /S
 # The uninstaller runs on from a copy of itself; the server ends with it.
 "${wine_env[@]}" wineserver -w
-left=$(cd "$wine_prefix" && find . -newer "$scratch/before" ! -name '*.reg' \( -path '*Ovinta*' -o -path '*ovinta*' \) -print)
+left=$(cd "$wine_prefix/drive_c" && find . -iname '*ovinta*' -print; temp_files | comm -13 "$scratch/temp-before" -)
 [[ -z $left ]] || { echo "left behind:"; echo "$left"; fail=1; }
+programs_folder_after=$([[ -d $user_folder/AppData/Local/Programs ]] && echo yes || echo no)
+[[ $programs_folder_after == "$programs_folder_before" ]] || { echo "the user's programs folder was left behind"; fail=1; }
 "${wine_env[@]}" wine reg query "$key" >/dev/null 2>&1 && { echo "the uninstall entry is still there"; fail=1; }
 grep -qi ovinta "$wine_prefix"/*.reg && { echo "the registry still names Ovinta"; fail=1; }
 [[ $fail -eq 0 ]] && echo "installed, started and uninstalled silently; nothing of it is left"

@@ -21,17 +21,17 @@ if [[ $dpi != 96 ]]; then
 fi
 "${wine_env[@]}" wineserver -w
 
-# What the prefix holds, with Wine's own bookkeeping left aside: the time
-# stamps of the registry files and of their keys.
+# What the prefix holds: every file with its size and time, and every
+# registry value under its key. Left aside is what Wine itself makes anew at
+# each start: the time stamps of the registry and its keys, the links of its
+# drives and ports, and the hardware it finds (display adapters, monitors,
+# network cards).
+housekeeping='^(\./dosdevices/|\[(System\\\\CurrentControlSet\\\\(Control\\\\Class|Enum|Control\\\\Video|Control\\\\DeviceClasses)|Software\\\\Microsoft\\\\Windows NT\\\\CurrentVersion\\\\NetworkCards|Hardware))'
 prefix_contents() {
-    (cd "$wine_prefix" && find . -path ./drive_c/users/*/Temp -prune -o ! -type d -print | sort |
-        while read -r file; do
-            if [[ $file == *.reg ]]; then
-                echo "$file $(sed -E -e '/^#time=/d' -e 's/^(\[.*\]) [0-9]+$/\1/' "$file" | sha256sum)"
-            else
-                echo "$file $(sha256sum <"$file" 2>/dev/null || readlink "$file")"
-            fi
-        done)
+    (cd "$wine_prefix" && find . ! -type d ! -name '*.reg' -printf '%p %s %T@\n'
+     awk '/^#time=/ { next }
+          /^\[/ { key = $0; sub(/\] [0-9]+$/, "]", key); print key; next }
+          NF { print key " " $0 }' *.reg) | grep -vE "$housekeeping" | sort
 }
 prefix_contents >"$scratch/before"
 
@@ -79,6 +79,7 @@ wait $pid || status=$?
 [[ $status -eq 0 ]] || { echo "exit status $status"; fail=1; }
 [[ ! -s $scratch/out && ! -s $scratch/err ]] || { echo "it printed:"; cat "$scratch/out" "$scratch/err"; fail=1; }
 "${wine_env[@]}" wineserver -w
-prefix_contents | diff "$scratch/before" - | sed -n 's/^[<>] /  written: /p' | grep . && fail=1
+written=$(prefix_contents | diff "$scratch/before" - | sed -n 's/^[<>] /  written: /p' || true)
+[[ -z $written ]] || { echo "$written"; fail=1; }
 [[ $fail -eq 0 ]] && echo "the designed window at $dpi dpi, computed and closed cleanly, wrote nothing"
 exit $fail
