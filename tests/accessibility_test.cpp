@@ -95,23 +95,23 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, accessibleName);
         QFETCH(int, role);
         QFETCH(QString, value);
-        QAccessibleInterface* interface = accessible(name);
-        QVERIFY(interface);
-        QString spokenName = interface->text(QAccessible::Name);
-        if (interface->role() == QAccessible::ComboBox && spokenName == value) {
+        QAccessibleInterface* control = accessible(name);
+        QVERIFY(control);
+        QString spokenName = control->text(QAccessible::Name);
+        if (control->role() == QAccessible::ComboBox && spokenName == value) {
             // Qt on Linux names a list by its label relation and gives its text as the name.
-            const auto labels = interface->relations(QAccessible::Label);
+            const auto labels = control->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
             spokenName = labels.front().first->text(QAccessible::Name);
         }
         QCOMPARE(spokenName, accessibleName);
-        QCOMPARE(int(interface->role()), role);
-        if (auto* values = interface->valueInterface()) {
+        QCOMPARE(int(control->role()), role);
+        if (auto* values = control->valueInterface()) {
             QCOMPARE(values->currentValue().toString(), value);
         } else if (!value.isEmpty()) {
-            QCOMPARE(interface->text(QAccessible::Value), value);
+            QCOMPARE(control->text(QAccessible::Value), value);
         }
-        QVERIFY(!interface->state().invisible);
+        QVERIFY(!control->state().invisible);
     }
 
     void statesTellWhatEachControlAllows() {

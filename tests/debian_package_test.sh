@@ -57,3 +57,16 @@ for file in usr/bin/ovinta usr/share/applications/org.ovinta.Ovinta.desktop usr/
 done
 [[ $fail -eq 0 ]] || exit 1
 "$run_script" "$work/root/usr/bin/ovinta" "$closer"
+
+# Debian's CI runs debian/tests against the installed package. The null
+# runner installs it on this machine itself: the other runners first need a
+# Debian system image of their own. What it installs goes again afterwards.
+if command -v autopkgtest >/dev/null && [[ $(id -u) -eq 0 ]]; then
+    was_installed=$(dpkg-query -W -f='${Status}' ovinta 2>/dev/null | grep -c "install ok installed" || true)
+    status=0
+    autopkgtest --quiet "$source_dir" "$package" -- null >"$work/autopkgtest.log" 2>&1 || status=$?
+    [[ $was_installed -eq 0 ]] && dpkg --purge ovinta >/dev/null 2>&1
+    echo "autopkgtest:"
+    sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+    [[ $status -eq 0 ]] || { grep -v '^ovinta-' "$work/autopkgtest.log" | tail -30; echo "autopkgtest failed ($status)"; exit 1; }
+fi

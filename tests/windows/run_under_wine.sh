@@ -2,15 +2,25 @@
 # SPDX-License-Identifier: MIT
 # Runs one Windows program under Wine in a private session and prefix, and
 # exits with its status.
-#   run_under_wine.sh TEMPLATE [NAME=VALUE...] PROGRAM.exe [ARGUMENTS...]
+#   run_under_wine.sh TEMPLATE [--qtest-log] [NAME=VALUE...] PROGRAM.exe [ARGUMENTS...]
+# A Qt test's report does not reach the standard output through Wine; with
+# --qtest-log it goes to a file, printed when the test ends.
 set -euo pipefail
 source "$(dirname "$0")/wine_session.sh"
 shift
-settings=()
+qtest_log=""
+[[ $1 == --qtest-log ]] && { qtest_log=$scratch/qtest.txt; shift; }
+# The settings go into the Windows user's environment: Wine hands a program
+# no variable of the Unix environment that begins with QT_.
 while [[ $# -gt 0 && $1 == *=* ]]; do
-    settings+=("$1")
+    "${wine_env[@]}" wine reg add 'HKCU\Environment' /v "${1%%=*}" /d "${1#*=}" /f >/dev/null
     shift
 done
+program=$1
+shift
+arguments=("$@")
+[[ -n $qtest_log ]] && arguments+=(-o "Z:${qtest_log//\//\\},txt")
 status=0
-"${wine_env[@]}" "${settings[@]}" wine "$@" || status=$?
+"${wine_env[@]}" wine "$program" "${arguments[@]}" || status=$?
+[[ -n $qtest_log ]] && tr -d '\r' <"$qtest_log"
 exit $status
