@@ -67,6 +67,6 @@ if command -v autopkgtest >/dev/null && [[ $(id -u) -eq 0 ]]; then
     autopkgtest --quiet "$source_dir" "$package" -- null >"$work/autopkgtest.log" 2>&1 || status=$?
     [[ $was_installed -eq 0 ]] && dpkg --purge ovinta >/dev/null 2>&1
     echo "autopkgtest:"
-    sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+    grep -E '^[a-z0-9-]+ +(PASS|FAIL|SKIP|FLAKY)' "$work/autopkgtest.log" | sed 's/^/  /'
     [[ $status -eq 0 ]] || { grep -v '^ovinta-' "$work/autopkgtest.log" | tail -30; echo "autopkgtest failed ($status)"; exit 1; }
 fi
