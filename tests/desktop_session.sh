@@ -28,9 +28,12 @@ if [[ -z ${OVINTA_PRIVATE_NAMESPACES:-} ]]; then
     # The X servers' socket folder is a private one: the path sockets of
     # another server can be neither replaced nor removed from here. Their
     # abstract sockets stay shared, so display numbers in use elsewhere are
-    # still skipped.
+    # still skipped. So is Wine's: its servers' sockets and locks there hold
+    # process ids of the namespace that started them.
     [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix
-    private_sockets='mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$@"'
+    wine_servers=/tmp/.wine-$(id -u)
+    [[ -d $wine_servers ]] || mkdir -m 700 "$wine_servers"
+    private_sockets="mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && mount -t tmpfs -o mode=700 tmpfs $wine_servers && exec \"\$@\""
     if "${namespace[@]}" "$BASH" -c "$private_sockets" - true 2>/dev/null; then
         exec env OVINTA_PRIVATE_NAMESPACES=yes session_display="${session_display:-}" "${namespace[@]}" -- \
             "$BASH" -c "$private_sockets" - "$BASH" "$0" "$@"
