@@ -63,6 +63,10 @@ mkfifo "$desktop/display"
 read -r -t 20 display_number <"$desktop/display" || { echo "Xvfb did not start"; exit 1; }
 desktop_env+=(DISPLAY=:$display_number DBUS_SESSION_BUS_ADDRESS="unix:path=$desktop/runtime/bus")
 start bus "${desktop_env[@]}" dbus-daemon --session --nofork --address="unix:path=$desktop/runtime/bus"
+for _ in $(seq 100); do
+    [[ -S $desktop/runtime/bus ]] && break
+    sleep 0.1
+done
 start at-spi "${desktop_env[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately
 # Its socket is at-spi/bus, or at-spi/bus_N for the X display :N.
 accessibility_bus=""
