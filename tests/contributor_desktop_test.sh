@@ -76,13 +76,18 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -n $accessibility_bus ]] || { echo "the desktop's accessibility bus did not start"; exit 1; }
-start orca "${desktop_env[@]}" GSETTINGS_BACKEND=memory orca
-their_orca=$!
-# Orca is up once it has started its speech-dispatcher.
-for _ in $(seq 100); do
-    [[ -S $desktop/runtime/speech-dispatcher/speechd.sock ]] && break
-    sleep 0.1
-done
+# Orca runs once per user: where the contributor's own Orca runs already, it
+# is the one that must stay; it is only looked at.
+their_orca=$(pgrep -u "$(id -u)" -x orca | head -1 || true)
+if [[ -z $their_orca ]]; then
+    start orca "${desktop_env[@]}" GSETTINGS_BACKEND=memory orca
+    their_orca=$!
+    # Orca is up once it has started its speech-dispatcher.
+    for _ in $(seq 100); do
+        [[ -S $desktop/runtime/speech-dispatcher/speechd.sock ]] && break
+        sleep 0.1
+    done
+fi
 sleep 1  # let their desktop settle before it is looked at
 [[ $(ps -o comm= -p "$their_orca") == orca ]] || { echo "the contributor's Orca did not start"; cat "$desktop/log/orca"; exit 1; }
 
