@@ -19,7 +19,7 @@ done
 # The desktop lives outside /tmp, which the tests' sessions replace with
 # their own: what they might do to it must show here.
 desktop=$(mktemp -d "$PWD/contributor-desktop.XXXXXX")
-mkdir -p "$desktop"/{home/.config/speech-dispatcher/modules,log}
+mkdir -p "$desktop"/{home,log}
 mkdir -m 700 "$desktop/runtime"
 
 # The services of a desktop session, by process id. The test runs alone, so
@@ -45,11 +45,9 @@ end_desktop() {
 trap end_desktop EXIT
 trap "exit 143" TERM
 trap "exit 130" INT
-# Their Orca is silent too: nothing of this test reaches the speakers.
-printf 'AddModule "silent" "sd_generic" "silent.conf"\nDefaultModule silent\nAudioOutputMethod "alsa"\nAudioALSADevice "null"\n' \
-    >"$desktop/home/.config/speech-dispatcher/speechd.conf"
-printf 'GenericExecuteSynth "true"\nAddVoice "en" "MALE1" "silent"\n' \
-    >"$desktop/home/.config/speech-dispatcher/modules/silent.conf"
+# Their Orca, where this test starts one, is silent too.
+source "$tests/silent_speech.sh"
+write_silent_speech_configuration "$desktop/home/.config"
 
 desktop_env=(env -i PATH="$PATH" HOME="$desktop/home" XDG_RUNTIME_DIR="$desktop/runtime" LANG=C.UTF-8)
 start() {  # LOG COMMAND...

@@ -17,22 +17,8 @@ session_needs_namespace=yes
 source "$(dirname "$0")/desktop_session.sh"
 spoken=$scratch/orca.log
 
-# Orca logs what it says before it hands it to speech-dispatcher; the test's
-# speech-dispatcher has one module, which says nothing, and its audio goes to
-# ALSA's null device, which discards it: no sound reaches the contributor's
-# speakers, and nothing waits for a sound device that is not there.
-mkdir -p "$scratch/config/speech-dispatcher/modules"
-cat >"$scratch/config/speech-dispatcher/speechd.conf" <<'CONF'
-AddModule "silent" "sd_generic" "silent.conf"
-DefaultModule silent
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-CONF
-cat >"$scratch/config/speech-dispatcher/modules/silent.conf" <<'CONF'
-GenericExecuteSynth "true"
-AddVoice "en" "MALE1" "silent"
-AddVoice "de" "MALE1" "silent"
-CONF
+source "$(dirname "$0")/silent_speech.sh"
+write_silent_speech_configuration "$scratch/config"
 
 # Orca writes its log through a buffer, line by line only to a terminal: so it
 # writes to a terminal of its own, which `script` copies into the log as it
