@@ -16,9 +16,9 @@ for tool in orca xdotool /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 
-# The desktop lives outside /tmp, which the tests' sessions replace with
-# their own: what they might do to it must show here.
-desktop=$(mktemp -d "$PWD/contributor-desktop.XXXXXX")
+# Its sockets need a short path, as a real desktop's in /run/user have.
+source "$tests/socket_folder.sh"
+desktop=$(make_socket_folder contributor-desktop) || exit 1
 mkdir -p "$desktop"/{home,log}
 mkdir -m 700 "$desktop/runtime"
 

@@ -30,9 +30,11 @@ if [[ -z ${OVINTA_PRIVATE_NAMESPACES:-} ]]; then
     # abstract sockets stay shared, so display numbers in use elsewhere are
     # still skipped. So is Wine's: its servers' sockets and locks there hold
     # process ids of the namespace that started them.
-    [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix
+    # On a new machine the first tests start at once and all make them:
+    # `mkdir -p` lets any of them be first.
+    mkdir -p -m 1777 /tmp/.X11-unix
     wine_servers=/tmp/.wine-$(id -u)
-    [[ -d $wine_servers ]] || mkdir -m 700 "$wine_servers"
+    mkdir -p -m 700 "$wine_servers"
     private_sockets="mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && mount -t tmpfs -o mode=700 tmpfs $wine_servers && exec \"\$@\""
     if "${namespace[@]}" "$BASH" -c "$private_sockets" - true 2>/dev/null; then
         exec env OVINTA_PRIVATE_NAMESPACES=yes session_display="${session_display:-}" "${namespace[@]}" -- \
@@ -44,7 +46,8 @@ if [[ -z ${OVINTA_PRIVATE_NAMESPACES:-} ]]; then
 fi
 unset OVINTA_PRIVATE_NAMESPACES
 
-scratch=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/socket_folder.sh"
+scratch=$(make_socket_folder ovinta-session) || exit 1
 mkdir -p "$scratch"/{home,config,data,cache,state}
 mkdir -m 700 "$scratch/runtime"
 session_pids=()
