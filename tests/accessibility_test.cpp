@@ -21,15 +21,31 @@ namespace {
 
 // Collects what the window tells assistive technology.
 QList<QPair<QObject*, QAccessible::Event>> AccessibilityEvents;
-// The text of each notification as it appears: what a screen reader speaks.
+// What the window's notification says, as each platform's bridge hears it:
+// AT-SPI as the notification appears, UI Automation as a value change whose
+// value is a text.
 QStringList Spoken;
 
 void RecordEvent(QAccessibleEvent* event) {
     AccessibilityEvents.append({event->object(), event->type()});
     QAccessibleInterface* source = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectShow && source && source->role() == QAccessible::Notification) {
-        Spoken.append(source->text(QAccessible::Name));
+    if (!source || source->role() != QAccessible::Notification) {
+        return;
     }
+    if (event->type() == QAccessible::ObjectShow) {
+        Spoken.append(source->text(QAccessible::Name));
+    } else if (event->type() == QAccessible::ValueChanged) {
+        const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        if (value.typeId() == QMetaType::QString) {
+            Spoken.append(value.toString());
+        }
+    }
+}
+
+// Windows screen readers read a list's name and choice as it takes the focus,
+// and Qt sends each new choice itself; Orca reads neither.
+bool ScreenReaderReadsTheListsChoice() {
+    return QGuiApplication::platformName() == QLatin1String("windows");
 }
 
 }  // namespace
@@ -207,21 +223,36 @@ class AccessibilityTest : public QObject {
         QTRY_COMPARE(Spoken, QStringList{QStringLiteral("Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate")});
     }
 
-    void theListSpeaksItsChoiceOnFocusAndChange() {
+    // Step by step, as keys come one at a time: each step's words are out
+    // before the next key.
+    void theListsChoiceIsSpokenWhereTheScreenReaderDoesNotReadIt() {
         auto* list = control(QStringLiteral("cbAudioBR"));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const bool readByTheScreenReader = ScreenReaderReadsTheListsChoice();
+        QStringList expected;
         Spoken.clear();
+
         list->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(Spoken, QStringList{QStringLiteral("128 KBit/S")});
+        if (!readByTheScreenReader) {
+            expected << QStringLiteral("128 KBit/S");
+        }
+        QTRY_COMPARE(Spoken, expected);
+
         QTest::keyClick(list, Qt::Key_Down);
-        QTRY_COMPARE(Spoken.size(), 2);
-        QCOMPARE(Spoken.last(), QStringLiteral("160 KBit/S, Video-Bitrate 1487 KBit/S"));
-        // Back to the list without a change: its choice is said again.
+        expected << (readByTheScreenReader ? QStringLiteral("Video-Bitrate 1487 KBit/S")
+                                           : QStringLiteral("160 KBit/S, Video-Bitrate 1487 KBit/S"));
+        QTRY_COMPARE(Spoken, expected);
+
+        // Back to the list without a change.
         control(QStringLiteral("scrCDSize"))->setFocus(Qt::TabFocusReason);
         list->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(Spoken.size(), 3);
-        QCOMPARE(Spoken.last(), QStringLiteral("160 KBit/S"));
+        if (!readByTheScreenReader) {
+            expected << QStringLiteral("160 KBit/S");
+        }
+        QTRY_COMPARE(Spoken, expected);
+        QTest::qWait(20);
+        QCOMPARE(Spoken, expected);
     }
 };
 

@@ -318,9 +318,10 @@ void MainWindow::ConnectHandlers() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The screen reader names the list as it takes the focus, but not its choice.
+    // Where the screen reader names the list as it takes the focus but not its
+    // choice, the announcement says the choice.
     if (watched == cbAudioBR && event->type() == QEvent::FocusIn) {
-        announcement->Say(cbAudioBR->currentText());
+        announcement->SayListChoice(cbAudioBR->currentText());
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -388,11 +389,8 @@ void MainWindow::UpdateBitrate() {
 
     // Spoken once the thumb is let go: a drag would outrun the speech.
     if (!scrCDSize->isSliderDown() && !scrMPGSize->isSliderDown()) {
-        QString spoken = result.overLimit ? OverLimitAnnouncement(text) : ResultAnnouncement(text);
-        if (cbAudioBR->hasFocus()) {
-            spoken = cbAudioBR->currentText() + QStringLiteral(", ") + spoken;  // the new choice first
-        }
-        announcement->SayIfNew(spoken);
+        announcement->SayResult(result.overLimit ? OverLimitAnnouncement(text) : ResultAnnouncement(text),
+                                cbAudioBR->hasFocus() ? cbAudioBR->currentText() : QString());
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace ovinta {
+class SpokenAnnouncement;
+}
+
 // What differs between the desktops the program runs on. Each platform has
 // its own file of these, in a folder of its own; the build picks one.
 namespace ovinta::platform {
@@ -13,5 +17,12 @@ void PrepareStart(int argc, char* argv[]);
 
 // The folder that holds Qt's own German texts.
 QString QtTranslationsFolder();
+
+// Whether this platform's screen readers say by themselves which entry a list
+// shows, as it takes the focus and as the choice changes.
+bool ScreenReadersReadListChoices();
+
+// Hands `words` to this platform's screen readers, through `announcement`.
+void Speak(SpokenAnnouncement& announcement, const QString& words);
 
 }  // namespace ovinta::platform

@@ -2,6 +2,7 @@
 #include "spoken_announcement.h"
 
 #include "accessible_factory.h"
+#include "platform.h"
 
 #include <QAccessibleWidget>
 #include <QWindow>
@@ -20,32 +21,41 @@ class NotificationAccessible : public QAccessibleWidget {
 SpokenAnnouncement::SpokenAnnouncement(QWidget* parent) : QWidget(parent) {
     InstallAccessibleFactory<SpokenAnnouncement, NotificationAccessible>();
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(0, 0);
-    hide();  // until there is something to say
-    appearance.setSingleShot(true);
-    appearance.setInterval(0);
-    connect(&appearance, &QTimer::timeout, this, &SpokenAnnouncement::Appear);
+    setFixedSize(0, 0);  // nobody sees it
+    hide();
+    delivery.setSingleShot(true);
+    delivery.setInterval(0);
+    connect(&delivery, &QTimer::timeout, this, [this] { platform::Speak(*this, lastSaid); });
 }
 
-void SpokenAnnouncement::Say(const QString& text) {
-    setAccessibleName(text);
+void SpokenAnnouncement::SayResult(const QString& result, const QString& listChoice) {
+    if (listChoice.isEmpty() || platform::ScreenReadersReadListChoices()) {
+        SayIfNew(result);
+    } else {
+        SayIfNew(listChoice + QStringLiteral(", ") + result);  // the new choice first
+    }
+}
+
+void SpokenAnnouncement::SayListChoice(const QString& choice) {
+    if (!platform::ScreenReadersReadListChoices()) {
+        Say(choice);
+    }
+}
+
+void SpokenAnnouncement::Say(const QString& words) {
+    lastSaid = words;
     // Before the window is on the screen there is no change to tell: the
     // screen reader presents the window as it finds it.
     const QWindow* shown = window()->windowHandle();
     if (shown && shown->isExposed()) {
-        appearance.start();
+        delivery.start();
     }
 }
 
-void SpokenAnnouncement::SayIfNew(const QString& text) {
-    if (text != accessibleName()) {
-        Say(text);
+void SpokenAnnouncement::SayIfNew(const QString& words) {
+    if (words != lastSaid) {
+        Say(words);
     }
-}
-
-void SpokenAnnouncement::Appear() {
-    hide();
-    show();
 }
 
 }  // namespace ovinta

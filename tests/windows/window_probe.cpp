@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What Windows itself knows of a program's top-level window, found by its
 // caption: its client size in device pixels, where that lies on the screen,
-// and which caption buttons it has. Closes it as its close button would.
-//   window_probe TITLE [close]
+// and which caption buttons it has. Closes it as its close button would, or
+// asks it for its UI Automation element as a screen reader does when it
+// starts.
+//   window_probe TITLE [close|uia-root]
 // Waits up to 20 seconds for the window; exits with 1 when none appears.
 #include <windows.h>
 
@@ -10,9 +12,13 @@
 #include <cwchar>
 #include <string>
 
+// The object id by which a UI Automation client asks a window for its root
+// element; MinGW's uiautomationcoreapi.h, which defines it, is C only.
+constexpr LPARAM UiaRootObjectId = -25;
+
 int wmain(int argc, wchar_t* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_probe TITLE [close]\n");
+        std::fprintf(stderr, "usage: window_probe TITLE [close|uia-root]\n");
         return 2;
     }
     HWND window = nullptr;
@@ -29,6 +35,13 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     if (argc > 2 && std::wcscmp(argv[2], L"close") == 0) {
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    if (argc > 2 && std::wcscmp(argv[2], L"uia-root") == 0) {
+        DWORD_PTR answer = 0;
+        return SendMessageTimeoutW(window, WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId), SMTO_NORMAL,
+                                   20000, &answer)
+                   ? 0
+                   : 1;
     }
 
     wchar_t caption[256] = {};
