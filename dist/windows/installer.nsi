@@ -8,9 +8,13 @@ Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
+; The same sources make the same setup: no file's time goes into it.
+SetDateSave off
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "WinVer.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Ovinta"
 
@@ -35,6 +39,17 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "German"
+
+; Qt 6.4 runs on Windows 10 and newer: on an older Windows the program could
+; not start, so nothing is installed there. Under /S there is no message, only
+; the status.
+Function .onInit
+    ${IfNot} ${AtLeastWin10}
+        MessageBox MB_OK|MB_ICONSTOP "Ovinta braucht Windows 10 oder neuer. Auf dieser Windows-Version wird nichts installiert." /SD IDOK
+        SetErrorLevel 1
+        Quit
+    ${EndIf}
+FunctionEnd
 
 Section
     SetOutPath "$INSTDIR"

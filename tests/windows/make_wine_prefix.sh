@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Prepares the Wine prefix that every Windows test starts from a copy of:
-# Wine's own set-up, and font replacements that make the window look as on
+# Wine's own set-up as Windows 10, and font replacements that make the window look as on
 # Windows with the nearest faces Debian has.
 #   make_wine_prefix.sh PREFIX
 set -euo pipefail
@@ -9,6 +9,9 @@ source "$(dirname "$0")/../desktop_session.sh"
 prefix=$(realpath -m "$1")
 wine_env=("${desktop_env[@]}" WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
 "${wine_env[@]}" wineboot --init >/dev/null 2>&1
+# Wine presents itself as Windows 7 by default; the program is made for
+# Windows 10 and newer, and its installer refuses anything older.
+"${wine_env[@]}" wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
 fonts=$("${wine_env[@]}" winepath -w "$(realpath "$(dirname "$0")/fonts.reg")")
 "${wine_env[@]}" wine regedit /S "$fonts" >/dev/null 2>&1
 "${wine_env[@]}" wineserver -w
