@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs Ovinta silently under Wine, checks what the installer put where,
+# Installs Ovinta silently under Wine and checks what the installer put
+# where; installs the same again and then the next version over it, which
+# must leave one program, one Start-menu entry and one uninstall entry;
 # starts the installed program, uninstalls silently and checks that nothing
 # of it is left.
-#   installer_test.sh TEMPLATE INSTALLER PROBE VERSION
+#   installer_test.sh TEMPLATE INSTALLER PROBE VERSION NEXT_INSTALLER NEXT_VERSION
 set -euo pipefail
 source "$(dirname "$0")/wine_session.sh"
 installer=$2
 probe=$3
 version=$4
+next_installer=$5
+next_version=$6
 
 "${wine_env[@]}" wineserver -w
 user_folder=$(find "$wine_prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
@@ -37,6 +41,25 @@ for value in "DisplayName    REG_SZ    Ovinta" "DisplayVersion    REG_SZ    $ver
              "Publisher    REG_SZ    The Ovinta developers" "DisplayIcon    REG_SZ    .*ovinta.exe,0" \
              "UninstallString    REG_SZ    .*uninstall.exe\"" "EstimatedSize    REG_DWORD    0x[0-9a-f]+"; do
     grep -qE "^ +$value\$" <<<"$entry" || { echo "the uninstall entry lacks: $value"; fail=1; }
+done
+
+# Over an installed copy: the same setup again, then the next version.
+installed_once() {  # VERSION: one program, one Start-menu entry, one uninstall entry, of VERSION
+    local programs shortcuts entries
+    programs=$(cd "$user_folder" && find . -iname 'ovinta.exe' | wc -l)
+    shortcuts=$(cd "$user_folder" && find . -path '*Start Menu*' -iname '*ovinta*' | wc -l)
+    entries=$("${wine_env[@]}" wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
+        tr -d '\r' | grep -c "DisplayName    REG_SZ    Ovinta" || true)
+    echo "  $programs program, $shortcuts Start-menu entry, $entries uninstall entry"
+    [[ $programs -eq 1 && $shortcuts -eq 1 && $entries -eq 1 ]] || { echo "  expected one of each"; fail=1; }
+    "${wine_env[@]}" wine reg query "$key" /v DisplayVersion | tr -d '\r' | grep -qE "REG_SZ +$1\$" ||
+        { echo "  the uninstall entry is not of version $1"; fail=1; }
+}
+for setup in "$installer" "$next_installer"; do
+    "${wine_env[@]}" wine "$setup" /S || { echo "$(basename "$setup") over the installed copy failed"; fail=1; }
+    "${wine_env[@]}" wineserver -w
+    echo "after $(basename "$setup") over the installed copy:"
+    [[ $setup == "$installer" ]] && installed_once "$version" || installed_once "$next_version"
 done
 
 "${wine_env[@]}" wine "$folder/ovinta.exe" &
