@@ -197,7 +197,8 @@ class AccessibilityTest : public QObject {
         auto* stream = static_cast<QScrollBar*>(control(QStringLiteral("scrMPGSize")));
         stream->setValue(1);
         QTRY_COMPARE(Spoken.size(), 2);
-        QCOMPARE(Spoken.last(), QStringLiteral("Obergrenze 2472 KBit/S statt der zu hohen errechneten Video-Bitrate"));
+        QCOMPARE(Spoken.last(),
+                 QStringLiteral("Obergrenze 2472 KBit/S statt der zu hohen errechneten Video-Bitrate"));
 
         // The same text under the same ceiling: nothing new to say.
         stream->setValue(2);
@@ -220,7 +221,8 @@ class AccessibilityTest : public QObject {
         QTest::qWait(20);
         QCOMPARE(Spoken, QStringList{});
         stream->setSliderDown(false);
-        QTRY_COMPARE(Spoken, QStringList{QStringLiteral("Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate")});
+        QTRY_COMPARE(Spoken, QStringList{QStringLiteral(
+                                 "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate")});
     }
 
     // Step by step, as keys come one at a time: each step's words are out

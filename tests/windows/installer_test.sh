@@ -48,13 +48,15 @@ installed_once() {  # VERSION: one program, one Start-menu entry, one uninstall 
     local programs shortcuts entries
     programs=$(cd "$user_folder" && find . -iname 'ovinta.exe' | wc -l)
     shortcuts=$(cd "$user_folder" && find . -path '*Start Menu*' -iname '*ovinta*' | wc -l)
-    entries=$("${wine_env[@]}" wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
-        tr -d '\r' | grep -c "DisplayName    REG_SZ    Ovinta" || true)
-    echo "  $programs program, $shortcuts Start-menu entry, $entries uninstall entry"
-    [[ $programs -eq 1 && $shortcuts -eq 1 && $entries -eq 1 ]] || { echo "  expected one of each"; fail=1; }
-    "${wine_env[@]}" wine reg query "$key" /v DisplayVersion | tr -d '\r' | grep -qE "REG_SZ +$1\$" ||
-        { echo "  the uninstall entry is not of version $1"; fail=1; }
+    entries=$("${wine_env[@]}" wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | tr -d '\r')
+    echo "  $programs program, $shortcuts Start-menu entry, $(grep -c "DisplayName    REG_SZ    Ovinta" <<<"$entries") uninstall entry"
+    [[ $programs -eq 1 && $shortcuts -eq 1 && $(grep -c "DisplayName    REG_SZ    Ovinta" <<<"$entries") -eq 1 ]] ||
+        { echo "  expected one of each"; fail=1; }
+    grep -qE "^ +DisplayVersion +REG_SZ +$1\$" <<<"$entries" || { echo "  the uninstall entry is not of version $1"; fail=1; }
+    # Each Wine command here starts once the last one's server has ended.
+    "${wine_env[@]}" wineserver -w
 }
+"${wine_env[@]}" wineserver -w
 for setup in "$installer" "$next_installer"; do
     "${wine_env[@]}" wine "$setup" /S || { echo "$(basename "$setup") over the installed copy failed"; fail=1; }
     "${wine_env[@]}" wineserver -w

@@ -36,7 +36,8 @@ int wmain(int argc, wchar_t* argv[]) {
     request.lpResourceName = MAKEINTRESOURCEW(1);  // CREATEPROCESS_MANIFEST_RESOURCE_ID
     HANDLE context = CreateActCtxW(&request);
     if (context == INVALID_HANDLE_VALUE) {
-        std::fprintf(stderr, "%ls has no manifest that Windows accepts (error %lu)\n", argv[1], GetLastError());
+        std::fprintf(stderr, "%ls has no manifest that Windows accepts (error %lu)\n", argv[1],
+                     GetLastError());
         return 1;
     }
 
@@ -56,8 +57,8 @@ int wmain(int argc, wchar_t* argv[]) {
     }
 
     wchar_t awareness[64] = {};
-    if (QueryActCtxSettingsW(0, context, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness",
-                             awareness, 64, &size)) {
+    if (QueryActCtxSettingsW(0, context, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                             L"dpiAwareness", awareness, 64, &size)) {
         std::printf("dpiAwareness %ls\n", awareness);
     }
 

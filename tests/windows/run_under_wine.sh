@@ -8,6 +8,12 @@
 set -euo pipefail
 source "$(dirname "$0")/wine_session.sh"
 shift
+# One Wine server for the whole run. Wine's server lingers a few seconds
+# after its last client and then ends; a client that starts just as it ends
+# dies with "recvmsg: Connection reset by peer", which a busy machine makes
+# likely between the settings and the program. This one ends with the
+# session.
+"${wine_env[@]}" wineserver -p
 qtest_log=""
 [[ $1 == --qtest-log ]] && { qtest_log=$scratch/qtest.txt; shift; }
 # The settings go into the Windows user's environment: Wine hands a program

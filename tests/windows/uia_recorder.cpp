@@ -15,9 +15,9 @@
 //   notification NAME = TEXT         a notification event: words to speak
 // It goes into a test prefix's system32, with WINEDLLOVERRIDES=uiautomationcore=n;
 // never into a Wine prefix of the user's.
-#include <windows.h>
 #include <ole2.h>
 #include <uiautomationcore.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
@@ -29,12 +29,14 @@ struct ValueProvider : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE SetValue(LPCWSTR value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_Value(BSTR* value) = 0;
 };
-constexpr IID ValueProviderId = {0xc7935180, 0x6fb3, 0x4201, {0xb1, 0x74, 0x7d, 0xf7, 0x3a, 0xdb, 0xf6, 0x4a}};
+constexpr IID ValueProviderId = {
+    0xc7935180, 0x6fb3, 0x4201, {0xb1, 0x74, 0x7d, 0xf7, 0x3a, 0xdb, 0xf6, 0x4a}};
 struct RangeValueProvider : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE SetValue(double value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_Value(double* value) = 0;
 };
-constexpr IID RangeValueProviderId = {0x36dc7aef, 0x33e6, 0x4691, {0xaf, 0xe1, 0x2b, 0xe7, 0x27, 0x4b, 0x3d, 0x33}};
+constexpr IID RangeValueProviderId = {
+    0x36dc7aef, 0x33e6, 0x4691, {0xaf, 0xe1, 0x2b, 0xe7, 0x27, 0x4b, 0x3d, 0x33}};
 
 namespace {
 
@@ -94,7 +96,8 @@ std::string Value(IRawElementProviderSimple* element) {
     if (element && SUCCEEDED(element->GetPatternProvider(ValuePatternId, &pattern)) && pattern) {
         ValueProvider* values = nullptr;
         BSTR value = nullptr;
-        if (SUCCEEDED(pattern->QueryInterface(ValueProviderId, reinterpret_cast<void**>(&values))) && values) {
+        if (SUCCEEDED(pattern->QueryInterface(ValueProviderId, reinterpret_cast<void**>(&values))) &&
+            values) {
             if (SUCCEEDED(values->get_Value(&value))) {
                 text = Utf8(value);
                 SysFreeString(value);
@@ -105,7 +108,8 @@ std::string Value(IRawElementProviderSimple* element) {
     } else if (element && SUCCEEDED(element->GetPatternProvider(RangeValuePatternId, &pattern)) && pattern) {
         RangeValueProvider* values = nullptr;
         double value = 0;
-        if (SUCCEEDED(pattern->QueryInterface(RangeValueProviderId, reinterpret_cast<void**>(&values))) && values) {
+        if (SUCCEEDED(pattern->QueryInterface(RangeValueProviderId, reinterpret_cast<void**>(&values))) &&
+            values) {
             if (SUCCEEDED(values->get_Value(&value))) {
                 text = std::to_string(static_cast<long long>(value));
             }
@@ -120,8 +124,8 @@ std::string Value(IRawElementProviderSimple* element) {
 
 extern "C" {
 
-__declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, LPARAM,
-                                                                 IRawElementProviderSimple* element) {
+__declspec(dllexport) LRESULT WINAPI
+    UiaReturnRawElementProvider(HWND, WPARAM, LPARAM, IRawElementProviderSimple* element) {
     Record("root " + Name(element));
     return 0;
 }
@@ -138,16 +142,16 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProvider
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* element,
-                                                                            PROPERTYID id, VARIANT,
-                                                                            VARIANT newValue) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* element, PROPERTYID id, VARIANT,
+                                           VARIANT newValue) {
     Record("property " + std::to_string(id) + " " + Name(element) + " = " + Text(newValue));
     return S_OK;
 }
 
 // The kind and processing are Qt's fixed ones (other, important, most recent).
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple* element, int, int,
-                                                               BSTR text, BSTR) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IRawElementProviderSimple* element, int, int, BSTR text, BSTR) {
     Record("notification " + Name(element) + " = " + Utf8(text));
     return S_OK;
 }

@@ -52,8 +52,8 @@ int wmain(int argc, wchar_t* argv[]) {
     ClientToScreen(window, &origin);
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     std::printf("caption %ls\n", caption);
-    std::printf("client %ldx%ld at %ld,%ld\n", client.right - client.left, client.bottom - client.top, origin.x,
-                origin.y);
+    std::printf("client %ldx%ld at %ld,%ld\n", client.right - client.left, client.bottom - client.top,
+                origin.x, origin.y);
     std::printf("close box %s\n", (style & WS_SYSMENU) ? "yes" : "no");
     std::printf("minimize box %s\n", (style & WS_MINIMIZEBOX) ? "yes" : "no");
     std::printf("maximize box %s\n", (style & WS_MAXIMIZEBOX) ? "yes" : "no");
