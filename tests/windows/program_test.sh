@@ -62,14 +62,23 @@ result_on_screen() {  # NAME
         +repage -colorspace gray -scale "$((400 * 96 / dpi))%" "$scratch/$1-result.png"
     tesseract "$scratch/$1-result.png" - --psm 7 2>/dev/null | tr -d '\n'
 }
-first=$(result_on_screen start)
+# A busy machine may take a while to paint: read again for up to ten seconds.
+read_until() {  # NAME TEXT: what the result reads once it holds TEXT, or at the end of the wait
+    local reading
+    for _ in $(seq 20); do
+        reading=$(result_on_screen "$1")
+        [[ $reading == *"$2"* ]] && break
+    done
+    echo "$reading"
+}
+first=$(read_until start 1561)
 echo "  read: $first"
 [[ $first == *1561* ]] || { echo "the result does not read 1561 KBit/S"; fail=1; }
 cp "$scratch/start.png" "$screenshot"
 
 window=$(xdotool search --name '^Ovinta$' | head -1)
 xdotool windowfocus --sync "$window" key Right
-second=$(result_on_screen after-key)
+second=$(read_until after-key 1562)
 echo "  read after Right: $second"
 [[ $second == *1562* ]] || { echo "the key press did not make it 1562 KBit/S"; fail=1; }
 
