@@ -45,13 +45,13 @@ done
 
 # Over an installed copy: the same setup again, then the next version.
 installed_once() {  # VERSION: one program, one Start-menu entry, one uninstall entry, of VERSION
-    local programs shortcuts entries
+    local programs shortcuts entries uninstall_entries
     programs=$(cd "$user_folder" && find . -iname 'ovinta.exe' | wc -l)
     shortcuts=$(cd "$user_folder" && find . -path '*Start Menu*' -iname '*ovinta*' | wc -l)
     entries=$("${wine_env[@]}" wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | tr -d '\r')
-    echo "  $programs program, $shortcuts Start-menu entry, $(grep -c "DisplayName    REG_SZ    Ovinta" <<<"$entries") uninstall entry"
-    [[ $programs -eq 1 && $shortcuts -eq 1 && $(grep -c "DisplayName    REG_SZ    Ovinta" <<<"$entries") -eq 1 ]] ||
-        { echo "  expected one of each"; fail=1; }
+    uninstall_entries=$(grep -c "DisplayName    REG_SZ    Ovinta" <<<"$entries" || true)
+    echo "  $programs program, $shortcuts Start-menu entry, $uninstall_entries uninstall entry"
+    [[ $programs -eq 1 && $shortcuts -eq 1 && $uninstall_entries -eq 1 ]] || { echo "  expected one of each"; fail=1; }
     grep -qE "^ +DisplayVersion +REG_SZ +$1\$" <<<"$entries" || { echo "  the uninstall entry is not of version $1"; fail=1; }
     # Each Wine command here starts once the last one's server has ended.
     "${wine_env[@]}" wineserver -w
