@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
     ovinta::SetUpApplication(application);
 
     ovinta::MainWindow window;
-    window.show();
+    ovinta::platform::ShowWindow(window);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Writes the painted compact-disc icon as image files for the icon theme, and
-// the Windows program file's icon with the design's two sizes:
+// Writes the painted compact-disc icon as image files for the icon theme and
+// the page's manifest, and the Windows program file's icon with the design's
+// two sizes:
 //   export_icons OUTPUT_DIR
 #include "artwork.h"
 
@@ -64,7 +65,7 @@ int main(int argc, char* argv[]) {
     const QDir output(QString::fromLocal8Bit(argv[1]));
     if (!output.mkpath(QStringLiteral(".")))
         return 1;
-    for (const int size : {16, 32, 48, 64, 128}) {
+    for (const int size : {16, 32, 48, 64, 128, 192, 512}) {
         const QString name = output.filePath(QStringLiteral("%1.png").arg(size));
         if (!ovinta::CompactDiscImage(size).save(name, "PNG"))
             return 1;

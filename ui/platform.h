@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace ovinta {
 class SpokenAnnouncement;
 }
@@ -17,6 +19,13 @@ void PrepareStart(int argc, char* argv[]);
 
 // The folder that holds Qt's own German texts.
 QString QtTranslationsFolder();
+
+// Makes the fonts the window asks for known to Qt, once the application
+// exists.
+void AddFonts();
+
+// Puts the main window on the screen.
+void ShowWindow(QWidget& window);
 
 // Whether this platform's screen readers say by themselves which entry a list
 // shows, as it takes the focus and as the choice changes.

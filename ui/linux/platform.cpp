@@ -3,6 +3,7 @@
 #include "platform_choice.h"
 
 #include <QLibraryInfo>
+#include <QWidget>
 
 namespace ovinta::platform {
 
@@ -13,6 +14,14 @@ void PrepareStart(int argc, char* argv[]) {
 // Debian's qt6-translations-l10n, beside Qt itself.
 QString QtTranslationsFolder() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+// The desktop's own fonts serve.
+void AddFonts() {}
+
+// The desktop frames the window.
+void ShowWindow(QWidget& window) {
+    window.show();
 }
 
 }  // namespace ovinta::platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform.h"
 
+#include <QWidget>
+
 namespace ovinta::platform {
 
 // Qt's Windows platform is the only one, and by itself asks for per-monitor
@@ -10,6 +12,14 @@ void PrepareStart(int, char*[]) {}
 // Qt is linked into the program, so its translations are too.
 QString QtTranslationsFolder() {
     return QStringLiteral(":/qt/translations");
+}
+
+// The desktop's own fonts serve.
+void AddFonts() {}
+
+// The desktop frames the window.
+void ShowWindow(QWidget& window) {
+    window.show();
 }
 
 }  // namespace ovinta::platform

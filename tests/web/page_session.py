@@ -1,0 +1,205 @@
+# SPDX-License-Identifier: MIT
+"""The page as a person meets it: served from a folder on a port of the
+test's own, in a headless Chromium with a profile and a /tmp of its own,
+driven with real keys and the mouse. Everything started here ends when the
+session ends, when a test fails too.
+"""
+import contextlib
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+# Each control as the design places it, in CSS pixels from the window's
+# top-left corner.
+DESIGN_PLACES = {
+    "txtCDSize": (8, 24, 41, 19),
+    "scrCDSize": (48, 23, 121, 20),
+    "txtMPGSize": (8, 64, 41, 19),
+    "txtMPEGSizeinSec": (96, 64, 41, 19),
+    "scrMPGSize": (8, 86, 161, 20),
+    "cbStream(1)": (8, 128, 65, 17),
+    "cbStream(2)": (80, 128, 65, 17),
+    "cbAudioBR": (48, 168, 105, 21),
+    "lblResult": (48, 224, 121, 25),
+}
+WINDOW_SIZE = (180, 263)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class PageServer:
+    """Python's http.server on 127.0.0.1, on a port the system picks."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+        self.origin = f"http://127.0.0.1:{self.server.server_address[1]}"
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def find_chromium():
+    for name in (os.environ.get("OVINTA_CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
+        if name and shutil.which(name):
+            return shutil.which(name)
+    return None
+
+
+def skip_unless_browser():
+    if not find_chromium() or not shutil.which("chromedriver"):
+        print("Chromium or chromedriver is not installed")
+        sys.exit(77)
+
+
+@contextlib.contextmanager
+def browser(ratio=1, width=1024, height=768):
+    """A headless Chromium at device pixel ratio `ratio`, a window of
+    width x height CSS pixels, with its own profile and temporary folder."""
+    scratch = tempfile.mkdtemp(prefix="ovinta-web-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = find_chromium()
+    for argument in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--disable-extensions", "--disable-dev-shm-usage", "--hide-scrollbars=false",
+                     f"--user-data-dir={scratch}/profile", f"--window-size={width},{height}",
+                     f"--force-device-scale-factor={ratio}", "--lang=de-DE"):
+        options.add_argument(argument)
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium's sandbox refuses root
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    environment = dict(os.environ, TMPDIR=scratch, HOME=scratch)
+    service = Service(shutil.which("chromedriver"), log_path=os.devnull, env=environment)
+    driver = webdriver.Chrome(service=service, options=options)
+    try:
+        # The viewport, not the outer window, is what the page has.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+        yield driver
+    finally:
+        driver.quit()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+class Page:
+    """The page opened in `driver` from `origin`, once the window is shown."""
+
+    def __init__(self, driver, origin, timeout=90):
+        self.driver = driver
+        driver.get(origin + "/")
+        deadline = time.monotonic() + timeout
+        while not self.window_shown():
+            if time.monotonic() > deadline:
+                raise AssertionError("the window did not appear: " +
+                                     str(driver.execute_script("return document.body.innerText")))
+            time.sleep(0.2)
+        self.left, self.top = self.driver.execute_script(
+            "const r = document.getElementById('screen').getBoundingClientRect(); return [r.left, r.top];")
+
+    def window_shown(self):
+        return self.driver.execute_script(
+            "return !document.getElementById('loading') && !!document.getElementById('screen')"
+            ".querySelector('*') && document.fonts.status === 'loaded';")
+
+    def place(self, name):
+        x, y, w, h = DESIGN_PLACES[name]
+        return self.left + x, self.top + y, w, h
+
+    def click(self, name, dx=None, dy=None):
+        x, y, w, h = self.place(name)
+        self.click_at(x - self.left + (w / 2 if dx is None else dx), y - self.top + (h / 2 if dy is None else dy))
+
+    def click_at(self, x, y):
+        """A click at a place of the window, in CSS pixels from its corner."""
+        self.mouse_to(self.left + x, self.top + y)
+        self.mouse_button("mousePressed")
+        self.mouse_button("mouseReleased")
+
+    def mouse_to(self, x, y):
+        # Through the DevTools protocol: a place on the page, not an element.
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+        self.mouse = (x, y)
+
+    def mouse_button(self, kind):
+        x, y = self.mouse
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                    {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+    def press(self, *keys):
+        for key in keys:
+            ActionChains(self.driver).send_keys(key).perform()
+            time.sleep(0.05)
+
+    def screenshot(self, path, name=None, scale=1):
+        import base64
+        x, y, w, h = self.place(name) if name else (self.left, self.top) + WINDOW_SIZE
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "captureBeyondViewport": False,
+            "clip": {"x": x, "y": y, "width": w, "height": h, "scale": scale}})
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(shot["data"]))
+        return path
+
+    def read(self, name, scratch):
+        """What a person reads in the control: the text recogniser on its place."""
+        shot = self.screenshot(os.path.join(scratch, "read.png"), name, scale=4)
+        gray = os.path.join(scratch, "read-gray.png")
+        subprocess.run(["convert", shot, "-colorspace", "gray", gray], check=True)
+        text = subprocess.run(["tesseract", gray, "-", "--psm", "7"], capture_output=True, text=True).stdout
+        return text.strip(), red_share(shot)
+
+    def read_until(self, name, scratch, expected, timeout=10):
+        deadline = time.monotonic() + timeout
+        while True:
+            text, red = self.read(name, scratch)
+            if expected in text or time.monotonic() > deadline:
+                return text, red
+            time.sleep(0.2)
+
+    def console_errors(self):
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def red_share(png):
+    """The share of a picture's ink that is red."""
+    pixels = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    ink = red = 0
+    for i in range(0, len(pixels), 3):
+        r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
+        if r + g + b < 600:
+            ink += 1
+            if r > 150 and g < 100 and b < 100:
+                red += 1
+    return red / ink if ink else 0.0
+
+
+class Checks:
+    """Collects failures, so that one run shows every one of them."""
+
+    def __init__(self):
+        self.failures = []
+
+    def expect(self, condition, what):
+        print(("ok:   " if condition else "FAIL: ") + what)
+        if not condition:
+            self.failures.append(what)
+
+    def exit(self):
+        sys.exit(1 if self.failures else 0)
