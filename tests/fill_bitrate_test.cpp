@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <iostream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -131,14 +132,20 @@ TEST(ExhaustiveDomain, EveryInputMatchesTheExactIntegerFormulationAndTheLimitHas
         thresholdBreaks += myBreaks;
     };
 
-    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers)
-        worker = std::thread(work);
+    // This thread works too; the others where the platform has threads
+    // (WebAssembly without them refuses to start one).
+    std::vector<std::thread> workers;
+    try {
+        while (workers.size() + 1 < std::thread::hardware_concurrency())
+            workers.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
+    work();
     for (auto& worker : workers)
         worker.join();
 
     std::cout << "exhaustive check: " << checked << " inputs" << (StreamStep > 1 ? " (sampled)" : "") << ", "
-              << mismatches << " mismatches, " << thresholdBreaks << " threshold breaks, " << workers.size()
+              << mismatches << " mismatches, " << thresholdBreaks << " threshold breaks, " << workers.size() + 1
               << " threads\n";
     EXPECT_EQ(mismatches, 0u);
     EXPECT_EQ(thresholdBreaks, 0u);

@@ -4,6 +4,7 @@ test's own, in a headless Chromium with a profile and a /tmp of its own,
 driven with real keys and the mouse. Everything started here ends when the
 session ends, when a test fails too.
 """
+import base64
 import contextlib
 import functools
 import http.server
@@ -18,7 +19,6 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
 
 # Each control as the design places it, in CSS pixels from the window's
 # top-left corner.
@@ -103,6 +103,7 @@ class Page:
 
     def __init__(self, driver, origin, timeout=90):
         self.driver = driver
+        self.button_down = False
         driver.get(origin + "/")
         deadline = time.monotonic() + timeout
         while not self.window_shown():
@@ -133,23 +134,27 @@ class Page:
         self.mouse_button("mouseReleased")
 
     def mouse_to(self, x, y):
-        # Through the DevTools protocol: a place on the page, not an element.
-        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+        # Through the DevTools protocol: a place on the page, not an element,
+        # with the left button held where it is.
+        held = {"button": "left", "buttons": 1} if self.button_down else {}
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y, **held})
         self.mouse = (x, y)
 
     def mouse_button(self, kind):
         x, y = self.mouse
+        self.button_down = kind == "mousePressed"
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
-                                    {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+                                    {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1,
+                                     "buttons": 1 if self.button_down else 0})
 
     def press(self, *keys):
         for key in keys:
             ActionChains(self.driver).send_keys(key).perform()
             time.sleep(0.05)
 
-    def screenshot(self, path, name=None, scale=1):
-        import base64
+    def screenshot(self, path, name=None, scale=1, inset=0):
         x, y, w, h = self.place(name) if name else (self.left, self.top) + WINDOW_SIZE
+        x, y, w, h = x + inset, y + inset, w - 2 * inset, h - 2 * inset
         shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
             "format": "png", "captureBeyondViewport": False,
             "clip": {"x": x, "y": y, "width": w, "height": h, "scale": scale}})
@@ -159,7 +164,8 @@ class Page:
 
     def read(self, name, scratch):
         """What a person reads in the control: the text recogniser on its place."""
-        shot = self.screenshot(os.path.join(scratch, "read.png"), name, scale=4)
+        # Inside the control's border, which is no part of its text.
+        shot = self.screenshot(os.path.join(scratch, "read.png"), name, scale=4, inset=2)
         gray = os.path.join(scratch, "read-gray.png")
         subprocess.run(["convert", shot, "-colorspace", "gray", gray], check=True)
         text = subprocess.run(["tesseract", gray, "-", "--psm", "7"], capture_output=True, text=True).stdout
@@ -185,7 +191,7 @@ def red_share(png):
         r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
         if r + g + b < 600:
             ink += 1
-            if r > 150 and g < 100 and b < 100:
+            if r - max(g, b) > 60:
                 red += 1
     return red / ink if ink else 0.0
 

@@ -5,6 +5,7 @@ pixels: the window whole, at its design size, centred, with no scroll bars
 and no caption buttons, painted at the screen's resolution.
   window_size_test.py PAGE_FOLDER RATIO
 """
+import subprocess
 import sys
 import tempfile
 
@@ -24,16 +25,17 @@ try:
             const all = root => [...root.querySelectorAll('*')].flatMap(
                 e => e.shadowRoot ? [e, ...all(e.shadowRoot)] : [e]);
             const elements = all(screen);
-            const window = elements.find(e => e.classList.contains('qt-window'));
-            const canvas = window && window.querySelector('canvas');
+            const qtWindow = elements.find(e => e.classList.contains('qt-window'));
+            const canvas = qtWindow && qtWindow.querySelector('canvas');
             const box = e => { const r = e.getBoundingClientRect();
                                return [r.left, r.top, r.width, r.height]; };
             return {
-                window: window ? box(window) : null,
+                window: qtWindow ? box(qtWindow) : null,
                 canvas: canvas ? [canvas.width, canvas.height, ...box(canvas).slice(2)] : null,
                 titleBars: elements.filter(e => e.classList.contains('title-bar')
                                                && getComputedStyle(e).display !== 'none').length,
-                buttons: elements.filter(e => e.tagName === 'BUTTON' || e.classList.contains('action-button'))
+                buttons: elements.filter(e => e.classList.contains('action-button')
+                                              || e.classList.contains('image-button'))
                                  .filter(e => e.getBoundingClientRect().width > 0).length,
                 scroll: [document.documentElement.scrollWidth, document.documentElement.clientWidth,
                          document.documentElement.scrollHeight, document.documentElement.clientHeight],
@@ -54,12 +56,9 @@ try:
         checks.expect(width <= client_width and height <= client_height, f"no scroll bars ({shown['scroll']})")
         checks.expect(shown["titleBars"] == 0 and shown["buttons"] == 0,
                       "no caption with close, minimise or maximise buttons")
-        # Sharp: the result's text has as many edges as pixels allow, and
-        # reads the same at this ratio.
         text, _ = page.read_until("lblResult", scratch.name, "1561 KBit/S")
         checks.expect("1561 KBit/S" in text, f"the result reads 1561 KBit/S ({text!r})")
         shot = page.screenshot(f"{scratch.name}/window.png")
-        import subprocess
         size = subprocess.run(["identify", "-format", "%w %h", shot], capture_output=True, text=True).stdout
         checks.expect(size == f"{180 * ratio} {263 * ratio}", f"a screenshot of the window is {size} device pixels")
 finally:
