@@ -5,6 +5,7 @@ driven with real keys and the mouse. Everything started here ends when the
 session ends, when a test fails too.
 """
 import base64
+import collections
 import contextlib
 import functools
 import http.server
@@ -23,6 +24,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 # Each control as the design places it, in CSS pixels from the window's
 # top-left corner.
 DESIGN_PLACES = {
+    "lblX(0)": (8, 8, 137, 17),
+    "lblX(4)": (50, 67, 41, 17),
     "txtCDSize": (8, 24, 41, 19),
     "scrCDSize": (48, 23, 121, 20),
     "txtMPGSize": (8, 64, 41, 19),
@@ -42,14 +45,16 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class PageServer:
-    """Python's http.server on 127.0.0.1, on a port the system picks."""
+    """Python's http.server on 127.0.0.1, on a port the system picks (or
+    `port`, to serve the same origin again)."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         handler = functools.partial(QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
-        self.origin = f"http://127.0.0.1:{self.server.server_address[1]}"
+        self.port = self.server.server_address[1]
+        self.origin = f"http://127.0.0.1:{self.port}"
 
     def stop(self):
         self.server.shutdown()
@@ -92,6 +97,7 @@ def browser(ratio=1, width=1024, height=768):
         # The viewport, not the outer window, is what the page has.
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+        driver.get_log("performance")  # what the browser's own start page asked for
         yield driver
     finally:
         driver.quit()
@@ -101,10 +107,14 @@ def browser(ratio=1, width=1024, height=768):
 class Page:
     """The page opened in `driver` from `origin`, once the window is shown."""
 
-    def __init__(self, driver, origin, timeout=90):
+    def __init__(self, driver, origin=None, timeout=90):
+        """Opens the page at `origin`, or, without one, reloads it."""
         self.driver = driver
         self.button_down = False
-        driver.get(origin + "/")
+        if origin:
+            driver.get(origin + "/")
+        else:
+            driver.refresh()
         deadline = time.monotonic() + timeout
         while not self.window_shown():
             if time.monotonic() > deadline:
@@ -167,7 +177,10 @@ class Page:
         # Inside the control's border, which is no part of its text.
         shot = self.screenshot(os.path.join(scratch, "read.png"), name, scale=4, inset=2)
         gray = os.path.join(scratch, "read-gray.png")
-        subprocess.run(["convert", shot, "-colorspace", "gray", gray], check=True)
+        # The recogniser reads dark text on a light ground.
+        light_text = sum(ground_of(pixels_of(shot))) < 3 * 128
+        subprocess.run(["convert", shot, "-colorspace", "gray", *(["-negate"] if light_text else []), gray],
+                       check=True)
         text = subprocess.run(["tesseract", gray, "-", "--psm", "7"], capture_output=True, text=True).stdout
         return text.strip(), red_share(shot)
 
@@ -183,17 +196,23 @@ class Page:
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
 
 
+def pixels_of(png):
+    data = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+
+
+def ground_of(pixels):
+    """A control's ground: the commonest colour of its picture."""
+    return collections.Counter(pixels).most_common(1)[0][0]
+
+
 def red_share(png):
-    """The share of a picture's ink that is red."""
-    pixels = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
-    ink = red = 0
-    for i in range(0, len(pixels), 3):
-        r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
-        if r + g + b < 600:
-            ink += 1
-            if r - max(g, b) > 60:
-                red += 1
-    return red / ink if ink else 0.0
+    """The share of a picture's ink, what is not its ground, that is red."""
+    pixels = pixels_of(png)
+    ground = ground_of(pixels)
+    ink = [p for p in pixels if max(abs(a - b) for a, b in zip(p, ground)) > 60]
+    red = [p for p in ink if p[0] - max(p[1], p[2]) > 60]
+    return len(red) / len(ink) if ink else 0.0
 
 
 class Checks:
