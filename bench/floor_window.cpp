@@ -8,6 +8,7 @@
 //          the least that one drag step can cost.
 //   floor_window bare|label|drag
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWidget>
@@ -16,6 +17,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // A page has no fonts but those it brings, as resources (its build adds
+    // the program's); elsewhere there are none and the system's serve.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     const char* mode = argc > 1 ? argv[1] : "bare";
     QWidget window;
     window.setFixedSize(180, 263);

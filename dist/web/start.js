@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Starts the program in the page; appended to Qt's loader (qtloader.js), the
 // two are the page's loader.js.
-(async () => {
+(async (program, programArguments) => {
   "use strict";
   const screen = document.getElementById("screen");
   const loading = document.getElementById("loading");
@@ -43,12 +43,13 @@
   }
 
   try {
-    const program = WebAssembly.compile(await fetchWithProgress("ovinta.wasm"));
+    const compiled = WebAssembly.compile(await fetchWithProgress(program + ".wasm"));
     loading.textContent = "Ovinta wird gestartet …";
     await qtLoad({
+      arguments: programArguments,
       qt: {
-        module: program,
-        entryFunction: window.ovinta_entry,
+        module: compiled,
+        entryFunction: window[program + "_entry"],
         containerElements: [screen],
         onLoaded: () => loading.remove(),
       },
@@ -57,4 +58,5 @@
     loading.textContent = "Ovinta konnte nicht geladen werden.";
     console.error(error);
   }
-})();
+})(document.currentScript.dataset.program,
+   (document.currentScript.dataset.arguments ?? "").split(" ").filter(Boolean));
