@@ -7,16 +7,12 @@ ceiling at 3:1, as on Linux.
   dark_scheme_test.py PAGE_FOLDER
 """
 import sys
-import tempfile
 
 from selenium.webdriver.common.keys import Keys
 
 import page_session as web
 
-web.skip_unless_browser()
 checks = web.Checks()
-server = web.PageServer(sys.argv[1])
-scratch = tempfile.TemporaryDirectory(prefix="ovinta-web-test-")
 
 
 def luminance(rgb):
@@ -38,30 +34,26 @@ def contrast(png):
     return (max(lg, lt) + 0.05) / (min(lg, lt) + 0.05), ground, best
 
 
-try:
-    with web.browser() as driver:
-        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                               {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
-        page = web.Page(driver, server.origin)
+with web.served(sys.argv[1]) as (driver, server, scratch):
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                           {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+    page = web.Page(driver, server.origin)
 
-        def readable(name, least, what):
-            ratio, ground, ink = contrast(page.screenshot(f"{scratch.name}/{name}.png", name, scale=2, inset=2))
-            checks.expect(ratio >= least, f"{what}: {ratio:.1f}:1, {ink} on {ground}")
-            return ground
+    def readable(name, least, what):
+        ratio, ground, ink = contrast(page.screenshot(f"{scratch}/{name}.png", name, scale=2, inset=2))
+        checks.expect(ratio >= least, f"{what}: {ratio:.1f}:1, {ink} on {ground}")
+        return ground
 
-        ground = readable("lblX(0)", 4.5, "a heading")
-        checks.expect(luminance(ground) < 0.2, f"the window's ground is dark ({ground})")
-        readable("lblX(4)", 4.5, "the unit beside a field")
-        readable("cbStream(1)", 4.5, "a check box's text")
-        readable("txtCDSize", 4.5, "a field's text")
-        readable("cbAudioBR", 4.5, "the list's text")
-        readable("lblResult", 3, "the result")
-        page.click_at(170, 140)
-        page.press(Keys.END)
-        text, red = page.read_until("lblResult", scratch.name, "2344 KBit/S")
-        checks.expect("2344 KBit/S" in text and red > 0.5, f"the ceiling reads in red: {text!r}, {red:.0%} red")
-        readable("lblResult", 3, "the ceiling")
-finally:
-    server.stop()
-    scratch.cleanup()
+    ground = readable("lblX(0)", 4.5, "a heading")
+    checks.expect(luminance(ground) < 0.2, f"the window's ground is dark ({ground})")
+    readable("lblX(4)", 4.5, "the unit beside a field")
+    readable("cbStream(1)", 4.5, "a check box's text")
+    readable("txtCDSize", 4.5, "a field's text")
+    readable("cbAudioBR", 4.5, "the list's text")
+    readable("lblResult", 3, "the result")
+    page.click_at(170, 140)
+    page.press(Keys.END)
+    text, red = page.read_until("lblResult", scratch, "2344 KBit/S")
+    checks.expect("2344 KBit/S" in text and red > 0.5, f"the ceiling reads in red: {text!r}, {red:.0%} red")
+    readable("lblResult", 3, "the ceiling")
 checks.exit()

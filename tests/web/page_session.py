@@ -104,6 +104,21 @@ def browser(ratio=1, width=1024, height=768):
         shutil.rmtree(scratch, ignore_errors=True)
 
 
+@contextlib.contextmanager
+def served(folder, **browser_options):
+    """The page served from `folder`, a browser for it and a scratch folder,
+    all ended afterwards."""
+    skip_unless_browser()
+    server = PageServer(folder)
+    scratch = tempfile.TemporaryDirectory(prefix="ovinta-web-test-")
+    try:
+        with browser(**browser_options) as driver:
+            yield driver, server, scratch.name
+    finally:
+        server.stop()
+        scratch.cleanup()
+
+
 class Page:
     """The page opened in `driver` from `origin`, once the window is shown."""
 

@@ -6,79 +6,71 @@ dragged thumb as the desktop program does, the ceiling in red.
   page_test.py PAGE_FOLDER
 """
 import sys
-import tempfile
 import time
 
 from selenium.webdriver.common.keys import Keys
 
 import page_session as web
 
-web.skip_unless_browser()
 checks = web.Checks()
-server = web.PageServer(sys.argv[1])
-scratch = tempfile.TemporaryDirectory(prefix="ovinta-web-test-")
-try:
-    with web.browser() as driver:
-        page = web.Page(driver, server.origin)
-        checks.expect(driver.execute_script("return document.documentElement.lang") == "de", "the page is German")
-        checks.expect(driver.title == "Ovinta", f"the page is titled Ovinta ({driver.title!r})")
+with web.served(sys.argv[1]) as (driver, server, scratch):
+    page = web.Page(driver, server.origin)
+    checks.expect(driver.execute_script("return document.documentElement.lang") == "de", "the page is German")
+    checks.expect(driver.title == "Ovinta", f"the page is titled Ovinta ({driver.title!r})")
 
-        def result_reads(expected, red, what):
-            text, red_ink = page.read_until("lblResult", scratch.name, expected)
-            checks.expect(expected in text and (red_ink > 0.5) == red,
-                          f"{what}: {text!r}, {red_ink:.0%} of its ink red")
+    def result_reads(expected, red, what):
+        text, red_ink = page.read_until("lblResult", scratch, expected)
+        checks.expect(expected in text and (red_ink > 0.5) == red,
+                      f"{what}: {text!r}, {red_ink:.0%} of its ink red")
 
-        result_reads("1561 KBit/S", False, "the start-up result")
-        text, _ = page.read("txtCDSize", scratch.name)
-        checks.expect("80:00" in text, f"the disc's capacity reads 80:00 ({text!r})")
+    result_reads("1561 KBit/S", False, "the start-up result")
+    text, _ = page.read("txtCDSize", scratch)
+    checks.expect("80:00" in text, f"the disc's capacity reads 80:00 ({text!r})")
 
-        # The keyboard: the disc's bar has the focus as the window opens.
-        page.click_at(170, 140)  # the page takes the keys; no control is there
-        page.press(Keys.ARROW_RIGHT)
-        result_reads("1562 KBit/S", False, "Right on the disc's bar: 4801 s")
-        page.press(Keys.END)
-        result_reads("2344 KBit/S", True, "End: the ceiling")
-        text, _ = page.read("txtCDSize", scratch.name)
-        checks.expect("120:00" in text, f"the disc's capacity reads 120:00 whole ({text!r})")
-        page.press(Keys.HOME)
-        result_reads("1251 KBit/S", False, "Home: the smallest disc")
-        page.press(Keys.PAGE_DOWN)
-        result_reads("1275 KBit/S", False, "Page Down: a minute more")
-        page.press(Keys.PAGE_UP)
-        result_reads("1251 KBit/S", False, "Page Up: a minute less")
+    # The keyboard: the disc's bar has the focus as the window opens.
+    page.click_at(170, 140)  # the page takes the keys; no control is there
+    page.press(Keys.ARROW_RIGHT)
+    result_reads("1562 KBit/S", False, "Right on the disc's bar: 4801 s")
+    page.press(Keys.END)
+    result_reads("2344 KBit/S", True, "End: the ceiling")
+    text, _ = page.read("txtCDSize", scratch)
+    checks.expect("120:00" in text, f"the disc's capacity reads 120:00 whole ({text!r})")
+    page.press(Keys.HOME)
+    result_reads("1251 KBit/S", False, "Home: the smallest disc")
+    page.press(Keys.PAGE_DOWN)
+    result_reads("1275 KBit/S", False, "Page Down: a minute more")
+    page.press(Keys.PAGE_UP)
+    result_reads("1251 KBit/S", False, "Page Up: a minute less")
 
-        # The check boxes: the space key and the mouse.
-        page.press(Keys.TAB, Keys.SPACE)
-        result_reads("1400 KBit/S", False, "Tab and space: the first track off")
-        page.click("cbStream(2)", dx=6)
-        result_reads("1549 KBit/S", False, "a click: the second track off too")
-        page.click("cbStream(2)", dx=6)
-        result_reads("1400 KBit/S", False, "another click: the second track on again")
+    # The check boxes: the space key and the mouse.
+    page.press(Keys.TAB, Keys.SPACE)
+    result_reads("1400 KBit/S", False, "Tab and space: the first track off")
+    page.click("cbStream(2)", dx=6)
+    result_reads("1549 KBit/S", False, "a click: the second track off too")
+    page.click("cbStream(2)", dx=6)
+    result_reads("1400 KBit/S", False, "another click: the second track on again")
 
-        # The list: its keys, then the mouse.
-        page.press(Keys.TAB, Keys.TAB, Keys.ARROW_UP)
-        result_reads("1419 KBit/S", False, "Tab twice to the list, Up: 112 KBit/S")
-        page.click("cbAudioBR")
-        time.sleep(0.5)
-        page.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
-        result_reads("1363 KBit/S", False, "the list opened with the mouse, Down twice and Enter: 160 KBit/S")
+    # The list: its keys, then the mouse.
+    page.press(Keys.TAB, Keys.TAB, Keys.ARROW_UP)
+    result_reads("1419 KBit/S", False, "Tab twice to the list, Up: 112 KBit/S")
+    page.click("cbAudioBR")
+    time.sleep(0.5)
+    page.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+    result_reads("1363 KBit/S", False, "the list opened with the mouse, Down twice and Enter: 160 KBit/S")
 
-        # A dragged thumb: the result follows it while it moves.
-        x, y, w, h = page.place("scrMPGSize")
-        page.mouse_to(x + 20 + (w - 40) * (3600 - 1) / (7200 - 1), y + h / 2)
-        page.mouse_button("mousePressed")
-        before, _ = page.read("lblResult", scratch.name)
-        for step in range(1, 6):
-            page.mouse_to(page.mouse[0] - 8, y + h / 2)
-            time.sleep(0.1)
-        during, _ = page.read_until("lblResult", scratch.name, "KBit/S")
-        page.mouse_button("mouseReleased")
-        checks.expect(during != before and "KBit/S" in during,
-                      f"dragging the stream's thumb changes the result while it moves ({before!r} → {during!r})")
+    # A dragged thumb: the result follows it while it moves.
+    x, y, w, h = page.place("scrMPGSize")
+    page.mouse_to(x + 20 + (w - 40) * (3600 - 1) / (7200 - 1), y + h / 2)
+    page.mouse_button("mousePressed")
+    before, _ = page.read("lblResult", scratch)
+    for step in range(1, 6):
+        page.mouse_to(page.mouse[0] - 8, y + h / 2)
+        time.sleep(0.1)
+    during, _ = page.read_until("lblResult", scratch, "KBit/S")
+    page.mouse_button("mouseReleased")
+    checks.expect(during != before and "KBit/S" in during,
+                  f"dragging the stream's thumb changes the result while it moves ({before!r} → {during!r})")
 
-        errors = page.console_errors()
-        checks.expect(not errors, f"no error in the console {errors}")
-finally:
-    server.stop()
-    scratch.cleanup()
+    errors = page.console_errors()
+    checks.expect(not errors, f"no error in the console {errors}")
 checks.exit()

@@ -14,42 +14,37 @@ from selenium.webdriver.common.keys import Keys
 
 import page_session as web
 
-web.skip_unless_browser()
 checks = web.Checks()
-server = web.PageServer(sys.argv[1])
-try:
-    with web.browser() as driver:
-        page = web.Page(driver, server.origin)
-        page.click_at(170, 140)
-        page.press(Keys.ARROW_RIGHT, Keys.END, Keys.TAB, Keys.SPACE, Keys.TAB, Keys.TAB, Keys.TAB, Keys.ARROW_DOWN)
-        page.click("cbStream(2)", dx=6)
-        time.sleep(1)
+with web.served(sys.argv[1]) as (driver, server, scratch):
+    page = web.Page(driver, server.origin)
+    page.click_at(170, 140)
+    page.press(Keys.ARROW_RIGHT, Keys.END, Keys.TAB, Keys.SPACE, Keys.TAB, Keys.TAB, Keys.TAB, Keys.ARROW_DOWN)
+    page.click("cbStream(2)", dx=6)
+    time.sleep(1)
 
-        policy = driver.execute_script(
-            "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]')?.content ?? ''")
-        directives = {d.split()[0]: d.split()[1:] for d in policy.replace("\n", " ").split(";") if d.strip()}
-        checks.expect(directives.get("default-src") == ["'self'"] and
-                      directives.get("script-src") == ["'self'", "'wasm-unsafe-eval'"],
-                      f"the security policy allows only the page's own files and WebAssembly ({directives})")
+    policy = driver.execute_script(
+        "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]')?.content ?? ''")
+    directives = {d.split()[0]: d.split()[1:] for d in policy.replace("\n", " ").split(";") if d.strip()}
+    checks.expect(directives.get("default-src") == ["'self'"] and
+                  directives.get("script-src") == ["'self'", "'wasm-unsafe-eval'"],
+                  f"the security policy allows only the page's own files and WebAssembly ({directives})")
 
-        requests = [json.loads(entry["message"])["message"] for entry in driver.get_log("performance")]
-        urls = sorted({m["params"]["request"]["url"] for m in requests if m["method"] == "Network.requestWillBeSent"})
-        # Data the page holds itself (Qt's pictures as data: addresses) leaves nothing.
-        foreign = [url for url in urls if not url.startswith((server.origin + "/", "data:", "blob:"))]
-        checks.expect(urls and not foreign, f"{len(urls)} addresses asked for, all of the page's origin {foreign}")
-        checks.expect(any(url.endswith("/ovinta.wasm") for url in urls), "the browser's record holds the program's own request")
+    requests = [json.loads(entry["message"])["message"] for entry in driver.get_log("performance")]
+    urls = sorted({m["params"]["request"]["url"] for m in requests if m["method"] == "Network.requestWillBeSent"})
+    # Data the page holds itself (Qt's pictures as data: addresses) leaves nothing.
+    foreign = [url for url in urls if not url.startswith((server.origin + "/", "data:", "blob:"))]
+    checks.expect(urls and not foreign, f"{len(urls)} addresses asked for, all of the page's origin {foreign}")
+    checks.expect(any(url.endswith("/ovinta.wasm") for url in urls), "the browser's record holds the program's own request")
 
-        cookies = driver.execute_cdp_cmd("Network.getAllCookies", {})["cookies"]
-        checks.expect(cookies == [], f"no cookie ({cookies})")
-        stores = driver.execute_async_script("""
-            const done = arguments[arguments.length - 1];
-            indexedDB.databases().then(databases => done({
-                local: localStorage.length, session: sessionStorage.length,
-                indexedDB: databases.map(d => d.name), cookie: document.cookie}));""")
-        checks.expect(stores == {"local": 0, "session": 0, "indexedDB": [], "cookie": ""},
-                      f"nothing in localStorage, sessionStorage or IndexedDB ({stores})")
-        errors = page.console_errors()
-        checks.expect(not errors, f"the policy blocks nothing the page needs: no error in the console {errors}")
-finally:
-    server.stop()
+    cookies = driver.execute_cdp_cmd("Network.getAllCookies", {})["cookies"]
+    checks.expect(cookies == [], f"no cookie ({cookies})")
+    stores = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        indexedDB.databases().then(databases => done({
+            local: localStorage.length, session: sessionStorage.length,
+            indexedDB: databases.map(d => d.name), cookie: document.cookie}));""")
+    checks.expect(stores == {"local": 0, "session": 0, "indexedDB": [], "cookie": ""},
+                  f"nothing in localStorage, sessionStorage or IndexedDB ({stores})")
+    errors = page.console_errors()
+    checks.expect(not errors, f"the policy blocks nothing the page needs: no error in the console {errors}")
 checks.exit()

@@ -13,9 +13,7 @@ from selenium.webdriver.common.keys import Keys
 
 import page_session as web
 
-web.skip_unless_browser()
 checks = web.Checks()
-server = web.PageServer(sys.argv[1])
 
 
 def tree(driver):
@@ -36,70 +34,67 @@ def find(nodes, roles, name):
     return next((n for n in nodes if n["role"] in roles and n["name"] == name), None)
 
 
-try:
-    with web.browser() as driver:
-        page = web.Page(driver, server.origin)
-        driver.execute_cdp_cmd("Accessibility.enable", {})
-        # The words as they reach the live region, each change of its text.
-        driver.execute_script("""
-            window.spokenWords = [];
-            const region = document.getElementById('spoken-result');
-            new MutationObserver(() => window.spokenWords.push(region.textContent))
-                .observe(region, {childList: true, characterData: true, subtree: true});""")
-        time.sleep(0.5)
-        nodes = tree(driver)
+with web.served(sys.argv[1]) as (driver, server, scratch):
+    page = web.Page(driver, server.origin)
+    driver.execute_cdp_cmd("Accessibility.enable", {})
+    # The words as they reach the live region, each change of its text.
+    driver.execute_script("""
+        window.spokenWords = [];
+        const region = document.getElementById('spoken-result');
+        new MutationObserver(() => window.spokenWords.push(region.textContent))
+            .observe(region, {childList: true, characterData: true, subtree: true});""")
+    time.sleep(0.5)
+    nodes = tree(driver)
 
-        checks.expect(not any("Screen Reader" in n["name"] or "Enable" in n["name"] for n in nodes),
-                      "no English button to turn the screen reader's copy on")
-        for name, value, low, high in (("Länge des Rohlings in Sekunden", 4800, 4000, 7200),
-                                       ("Länge des MPEG-Streams in Sekunden", 3600, 1, 7200)):
-            bar = find(nodes, {"scrollbar"}, name)
-            checks.expect(bar is not None and (bar["value"], bar.get("valuemin"), bar.get("valuemax"),
-                                                bar.get("orientation")) == (value, low, high, "horizontal"),
-                          f"a horizontal scroll bar {name!r} at {value} from {low} to {high} ({bar})")
-        for name in ("Audio 1", "Audio 2"):
-            box = find(nodes, {"checkbox"}, name)
-            checks.expect(box is not None and box.get("checked") == "true", f"a check box {name!r}, checked ({box})")
-        rates = find(nodes, {"combobox", "ComboBoxSelect", "listbox", "ComboBoxMenuButton"}, "Bitrate Audio")
-        checks.expect(rates is not None and rates["value"] == "128 KBit/S",
-                      f"a list 'Bitrate Audio' that shows 128 KBit/S ({rates})")
-        for name, value in (("Länge des Rohlings in Minuten:Sekunden", "80:00"),
-                            ("Länge des MPEG-Streams in Minuten:Sekunden", "60:00"),
-                            ("Länge des MPEG-Streams in Sekunden", "3600")):
-            field = find(nodes, {"textbox"}, name)
-            checks.expect(field is not None and field["value"] == value and field.get("readonly") is True,
-                          f"a read-only field {name!r} holding {value} ({field})")
-        result = find(nodes, {"StaticText"}, "1561 KBit/S")
-        checks.expect(result is not None, "the result 1561 KBit/S as text")
-        for label in ("Länge des Rohlings", "Länge des MPEG-Streams", "Verwendete Streams", "Bitrate Video"):
-            checks.expect(find(nodes, {"StaticText"}, label) is not None, f"the label {label!r} as text")
-        checks.expect(driver.execute_script("return window.spokenWords.length") == 0,
-                      "nothing is said before the first key")
+    checks.expect(not any("Screen Reader" in n["name"] or "Enable" in n["name"] for n in nodes),
+                  "no English button to turn the screen reader's copy on")
+    for name, value, low, high in (("Länge des Rohlings in Sekunden", 4800, 4000, 7200),
+                                   ("Länge des MPEG-Streams in Sekunden", 3600, 1, 7200)):
+        bar = find(nodes, {"scrollbar"}, name)
+        checks.expect(bar is not None and (bar["value"], bar.get("valuemin"), bar.get("valuemax"),
+                                            bar.get("orientation")) == (value, low, high, "horizontal"),
+                      f"a horizontal scroll bar {name!r} at {value} from {low} to {high} ({bar})")
+    for name in ("Audio 1", "Audio 2"):
+        box = find(nodes, {"checkbox"}, name)
+        checks.expect(box is not None and box.get("checked") == "true", f"a check box {name!r}, checked ({box})")
+    rates = find(nodes, {"combobox", "ComboBoxSelect", "listbox", "ComboBoxMenuButton"}, "Bitrate Audio")
+    checks.expect(rates is not None and rates["value"] == "128 KBit/S",
+                  f"a list 'Bitrate Audio' that shows 128 KBit/S ({rates})")
+    for name, value in (("Länge des Rohlings in Minuten:Sekunden", "80:00"),
+                        ("Länge des MPEG-Streams in Minuten:Sekunden", "60:00"),
+                        ("Länge des MPEG-Streams in Sekunden", "3600")):
+        field = find(nodes, {"textbox"}, name)
+        checks.expect(field is not None and field["value"] == value and field.get("readonly") is True,
+                      f"a read-only field {name!r} holding {value} ({field})")
+    result = find(nodes, {"StaticText"}, "1561 KBit/S")
+    checks.expect(result is not None, "the result 1561 KBit/S as text")
+    for label in ("Länge des Rohlings", "Länge des MPEG-Streams", "Verwendete Streams", "Bitrate Video"):
+        checks.expect(find(nodes, {"StaticText"}, label) is not None, f"the label {label!r} as text")
+    checks.expect(driver.execute_script("return window.spokenWords.length") == 0,
+                  "nothing is said before the first key")
 
-        # The keys of the desktop's screen-reader test: the disc's bar, the
-        # first track, then the list.
-        page.click_at(170, 140)
-        for key in (Keys.ARROW_RIGHT, Keys.END, Keys.TAB, Keys.SPACE, Keys.TAB, Keys.TAB, Keys.TAB,
-                    Keys.ARROW_DOWN, Keys.HOME):
-            page.press(key)
-            time.sleep(0.3)
-        time.sleep(1)
-        spoken = [words for words in driver.execute_script("return window.spokenWords") if words]
-        ceiling = "Obergrenze {} KBit/S statt der zu hohen errechneten Video-Bitrate"
-        expected = ["Video-Bitrate 1562 KBit/S", ceiling.format(2344), ceiling.format(2472), "128 KBit/S",
-                    "160 KBit/S, " + ceiling.format(2440), "112 KBit/S, " + ceiling.format(2488)]
-        checks.expect(spoken == expected, f"the live region says each new result once, in order: {spoken}")
+    # The keys of the desktop's screen-reader test: the disc's bar, the
+    # first track, then the list.
+    page.click_at(170, 140)
+    for key in (Keys.ARROW_RIGHT, Keys.END, Keys.TAB, Keys.SPACE, Keys.TAB, Keys.TAB, Keys.TAB,
+                Keys.ARROW_DOWN, Keys.HOME):
+        page.press(key)
+        time.sleep(0.3)
+    time.sleep(1)
+    spoken = [words for words in driver.execute_script("return window.spokenWords") if words]
+    ceiling = "Obergrenze {} KBit/S statt der zu hohen errechneten Video-Bitrate"
+    expected = ["Video-Bitrate 1562 KBit/S", ceiling.format(2344), ceiling.format(2472), "128 KBit/S",
+                "160 KBit/S, " + ceiling.format(2440), "112 KBit/S, " + ceiling.format(2488)]
+    checks.expect(spoken == expected, f"the live region says each new result once, in order: {spoken}")
 
-        nodes = tree(driver)
-        bar = find(nodes, {"scrollbar"}, "Länge des Rohlings in Sekunden")
-        checks.expect(bar is not None and bar["value"] == 7200, f"the disc's bar now stands at 7200 ({bar})")
-        box = find(nodes, {"checkbox"}, "Audio 1")
-        checks.expect(box is not None and box.get("checked") == "false", f"the first track's box is unchecked ({box})")
-        rates = find(nodes, {"combobox", "ComboBoxSelect", "listbox", "ComboBoxMenuButton"}, "Bitrate Audio")
-        checks.expect(rates is not None and rates["value"] == "112 KBit/S", f"the list shows 112 KBit/S ({rates})")
-        field = find(nodes, {"textbox"}, "Länge des Rohlings in Minuten:Sekunden")
-        checks.expect(field is not None and field["value"] == "120:00", f"the disc's field holds 120:00 ({field})")
-        checks.expect(find(nodes, {"StaticText"}, "2488 KBit/S") is not None, "the result 2488 KBit/S as text")
-finally:
-    server.stop()
+    nodes = tree(driver)
+    bar = find(nodes, {"scrollbar"}, "Länge des Rohlings in Sekunden")
+    checks.expect(bar is not None and bar["value"] == 7200, f"the disc's bar now stands at 7200 ({bar})")
+    box = find(nodes, {"checkbox"}, "Audio 1")
+    checks.expect(box is not None and box.get("checked") == "false", f"the first track's box is unchecked ({box})")
+    rates = find(nodes, {"combobox", "ComboBoxSelect", "listbox", "ComboBoxMenuButton"}, "Bitrate Audio")
+    checks.expect(rates is not None and rates["value"] == "112 KBit/S", f"the list shows 112 KBit/S ({rates})")
+    field = find(nodes, {"textbox"}, "Länge des Rohlings in Minuten:Sekunden")
+    checks.expect(field is not None and field["value"] == "120:00", f"the disc's field holds 120:00 ({field})")
+    checks.expect(find(nodes, {"StaticText"}, "2488 KBit/S") is not None, "the result 2488 KBit/S as text")
 checks.exit()
