@@ -14,7 +14,7 @@ void SetUpApplication(QApplication& application) {
     QApplication::setApplicationDisplayName(QStringLiteral("Ovinta"));
     QGuiApplication::setDesktopFileName(QLatin1String(ApplicationId));
     QApplication::setWindowIcon(CompactDiscIcon());
-    platform::AddFonts();
+    platform::SetUpFonts();
 
     // Missing translations only leave Qt's few own texts in English.
     auto* translator = new QTranslator(&application);

@@ -20,9 +20,9 @@ void PrepareStart(int argc, char* argv[]);
 // The folder that holds Qt's own German texts.
 QString QtTranslationsFolder();
 
-// Makes the fonts the window asks for known to Qt, once the application
-// exists.
-void AddFonts();
+// Makes the fonts the window and Qt's own pop-ups (tool-tips, menus) use
+// known to Qt, once the application exists.
+void SetUpFonts();
 
 // Puts the main window on the screen.
 void ShowWindow(QWidget& window);

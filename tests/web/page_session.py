@@ -38,6 +38,14 @@ DESIGN_PLACES = {
 }
 WINDOW_SIZE = (180, 263)
 
+# Qt's window in the page: the element of class qt-window in the screen's
+# shadow tree.
+FIND_WINDOW = """
+const all_elements = root => [...root.querySelectorAll('*')].flatMap(
+    e => e.shadowRoot ? [e, ...all_elements(e.shadowRoot)] : [e]);
+const window_element = () => all_elements(document).find(e => e.classList.contains('qt-window'));
+"""
+
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
@@ -136,16 +144,18 @@ class Page:
                 raise AssertionError("the window did not appear: " +
                                      str(driver.execute_script("return document.body.innerText")))
             time.sleep(0.2)
-        self.left, self.top = self.driver.execute_script(
-            "const r = document.getElementById('screen').getBoundingClientRect(); return [r.left, r.top];")
+        self.left, self.top = self.execute(
+            "const r = window_element().getBoundingClientRect(); return [r.left, r.top];")
 
     def window_shown(self):
-        return self.driver.execute_script(
-            "return !document.getElementById('loading') && !!document.getElementById('screen')"
-            ".querySelector('*') && document.fonts.status === 'loaded';")
+        return self.execute("return !document.getElementById('loading') && !!window_element();")
 
-    def place(self, name):
-        x, y, w, h = DESIGN_PLACES[name]
+    def execute(self, script):
+        return self.driver.execute_script(FIND_WINDOW + script)
+
+    def place(self, what):
+        """A control's place on the page, or that of a rectangle of the window."""
+        x, y, w, h = DESIGN_PLACES[what] if isinstance(what, str) else what
         return self.left + x, self.top + y, w, h
 
     def click(self, name, dx=None, dy=None):
@@ -165,12 +175,13 @@ class Page:
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y, **held})
         self.mouse = (x, y)
 
-    def mouse_button(self, kind):
+    def mouse_button(self, kind, button="left"):
         x, y = self.mouse
-        self.button_down = kind == "mousePressed"
+        self.button_down = kind == "mousePressed" and button == "left"
+        held = {"left": 1, "right": 2}[button] if kind == "mousePressed" else 0
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
-                                    {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1,
-                                     "buttons": 1 if self.button_down else 0})
+                                    {"type": kind, "x": x, "y": y, "button": button, "clickCount": 1,
+                                     "buttons": held})
 
     def press(self, *keys):
         for key in keys:
@@ -178,7 +189,7 @@ class Page:
             time.sleep(0.05)
 
     def screenshot(self, path, name=None, scale=1, inset=0):
-        x, y, w, h = self.place(name) if name else (self.left, self.top) + WINDOW_SIZE
+        x, y, w, h = self.place(name if name else (0, 0) + WINDOW_SIZE)
         x, y, w, h = x + inset, y + inset, w - 2 * inset, h - 2 * inset
         shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
             "format": "png", "captureBeyondViewport": False,
@@ -188,7 +199,8 @@ class Page:
         return path
 
     def read(self, name, scratch):
-        """What a person reads in the control: the text recogniser on its place."""
+        """What a person reads in the control (or a rectangle of the window):
+        the text recogniser on its place."""
         # Inside the control's border, which is no part of its text.
         shot = self.screenshot(os.path.join(scratch, "read.png"), name, scale=4, inset=2)
         gray = os.path.join(scratch, "read-gray.png")
@@ -196,7 +208,8 @@ class Page:
         light_text = sum(ground_of(pixels_of(shot))) < 3 * 128
         subprocess.run(["convert", shot, "-colorspace", "gray", *(["-negate"] if light_text else []), gray],
                        check=True)
-        text = subprocess.run(["tesseract", gray, "-", "--psm", "7"], capture_output=True, text=True).stdout
+        lines = "7" if isinstance(name, str) else "6"  # a control's one line, or a block of them
+        text = subprocess.run(["tesseract", gray, "-", "--psm", lines], capture_output=True, text=True).stdout
         return text.strip(), red_share(shot)
 
     def read_until(self, name, scratch, expected, timeout=10):

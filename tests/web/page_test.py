@@ -71,6 +71,22 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     checks.expect(during != before and "KBit/S" in during,
                   f"dragging the stream's thumb changes the result while it moves ({before!r} → {during!r})")
 
+    # A tool-tip, and a field's context menu in Qt's German.
+    x, y, w, h = page.place("txtCDSize")
+    page.mouse_to(x + 10, y + 8)
+    page.mouse_to(x + 12, y + 9)
+    text, _ = page.read_until((-60, 40, 360, 50), scratch, "Sekunden", timeout=15)
+    # (the recogniser knows no umlauts)
+    checks.expect("Kapazit" in text and "des Rohlings" in text and "Minuten:Sekunden" in text,
+                  f"resting on the disc's field shows its tool-tip ({text!r})")
+    x, y, w, h = page.place("txtMPGSize")
+    page.mouse_to(x + 10, y + 8)
+    page.mouse_button("mousePressed", "right")
+    text, _ = page.read_until((0, 70, 260, 50), scratch, "Alles", timeout=15)
+    page.press(Keys.ESCAPE)
+    checks.expect("Alles ausw" in text and "Select" not in text,
+                  f"a field's context menu speaks German ({text!r})")
+
     errors = page.console_errors()
     checks.expect(not errors, f"no error in the console {errors}")
 checks.exit()

@@ -14,13 +14,9 @@ ratio = int(sys.argv[2])
 checks = web.Checks()
 with web.served(sys.argv[1], ratio=ratio) as (driver, server, scratch):
     page = web.Page(driver, server.origin)
-    shown = driver.execute_script("""
-        const screen = document.getElementById('screen');
-        // Qt's window and its canvas, in the screen's shadow tree.
-        const all = root => [...root.querySelectorAll('*')].flatMap(
-            e => e.shadowRoot ? [e, ...all(e.shadowRoot)] : [e]);
-        const elements = all(screen);
-        const qtWindow = elements.find(e => e.classList.contains('qt-window'));
+    shown = page.execute("""
+        const elements = all_elements(document);
+        const qtWindow = window_element();
         const canvas = qtWindow && qtWindow.querySelector('canvas');
         const box = e => { const r = e.getBoundingClientRect();
                            return [r.left, r.top, r.width, r.height]; };

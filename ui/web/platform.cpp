@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QtGlobal>
 #include <QWidget>
 
@@ -21,18 +24,28 @@ QString QtTranslationsFolder() {
 }
 
 // A browser gives Qt no system fonts: Liberation Sans, which has the metrics
-// of the desktop's faces, travels in the page.
-void AddFonts() {
+// of the desktop's faces, travels in the page. Tool-tips and menus take it at
+// the size a desktop gives its own (9 points, 12 pixels), not Qt's 12 points.
+void SetUpFonts() {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
 }
 
 // The page is the window's frame, with its title: Qt's own frame would bring
-// buttons to close and maximise, and there is nothing to close to. Qt shows
-// a page's window over its whole screen, the page's box of the design's size.
+// buttons to close and maximise, and there is nothing to close to. Qt's
+// screen is the whole page, so that tool-tips and menus have room around
+// the window; the window stays in its middle, however the page is sized.
 void ShowWindow(QWidget& window) {
-    window.setWindowFlag(Qt::FramelessWindowHint);
-    window.show();
+    // Instead of the desktop's caption hints, which Qt lets win over a frameless
+    // window.
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    const auto centre = [&window] {
+        window.move(window.screen()->geometry().center() - window.rect().center());
+    };
+    centre();
+    QObject::connect(window.screen(), &QScreen::geometryChanged, &window, centre);
+    window.showNormal();  // Qt shows a page's windows full screen by default
 }
 
 }  // namespace ovinta::platform

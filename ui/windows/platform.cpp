@@ -15,7 +15,7 @@ QString QtTranslationsFolder() {
 }
 
 // The desktop's own fonts serve.
-void AddFonts() {}
+void SetUpFonts() {}
 
 // The desktop frames the window.
 void ShowWindow(QWidget& window) {
