@@ -16,9 +16,8 @@ data = open(program, "rb").read()
 failures = []
 
 # Paths as narrow strings and as Qt's UTF-16 ones.
-forbidden = ["/tmp/", "/home/", "/root/", os.path.expanduser("~") + "/"]
-forbidden += [os.path.realpath(folder) + "/" for folder in folders]
-forbidden += [folder.rstrip("/") + "/" for folder in folders]
+forbidden = ["/tmp/", "/home/", "/root/", os.path.expanduser("~")]
+forbidden += [os.path.realpath(folder) for folder in folders] + [folder.rstrip("/") for folder in folders]
 for path in sorted(set(p for p in forbidden if len(p) > 2)):
     for encoding in ("utf-8", "utf-16-le"):
         at = data.find(path.encode(encoding))
