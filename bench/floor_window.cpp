@@ -36,6 +36,6 @@ int main(int argc, char* argv[]) {
         QObject::connect(bar, &QScrollBar::valueChanged, result,
                          [result](int value) { result->setText(QString::number(value)); });
     }
-    window.show();
+    window.showNormal();  // in a page too, where Qt would show it full screen
     return QApplication::exec();
 }
