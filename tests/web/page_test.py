@@ -5,6 +5,7 @@ no error, opens with the start-up result, and follows real keys, clicks and a
 dragged thumb as the desktop program does, the ceiling in red.
   page_test.py PAGE_FOLDER
 """
+import re
 import sys
 import time
 
@@ -89,4 +90,29 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
 
     errors = page.console_errors()
     checks.expect(not errors, f"no error in the console {errors}")
+
+    # On a slow line the page says that it is loading, and how far.
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": False, "latency": 20, "downloadThroughput": 2_000_000, "uploadThroughput": 2_000_000})
+    driver.execute_script("navigator.serviceWorker.getRegistrations()"
+                          ".then(all => all.forEach(r => r.unregister()))")
+    driver.get("about:blank")
+    driver.get(server.origin + "/")
+    said = set()
+    for _ in range(100):
+        said.add(driver.execute_script("return document.getElementById('loading')?.textContent ?? ''"))
+        time.sleep(0.05)
+    progress = sorted(words for words in said if re.fullmatch(r"Ovinta wird geladen … \d+ %", words))
+    checks.expect(len(progress) >= 2, f"while it loads the page says so, with its progress ({progress[:3]}…)")
+
+    with web.browser() as without:
+        # A browser without WebAssembly, as the page meets it.
+        without.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete globalThis.WebAssembly;"})
+        without.get(server.origin + "/")
+        time.sleep(1)
+        said = without.execute_script("return document.getElementById('loading').textContent")
+        checks.expect(said.startswith("Dieser Browser kann kein WebAssembly ausführen"),
+                      f"a browser without WebAssembly is told so in German ({said!r})")
 checks.exit()
