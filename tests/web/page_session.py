@@ -98,7 +98,12 @@ def browser(ratio=1, width=1024, height=768):
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses root
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    environment = dict(os.environ, TMPDIR=scratch, HOME=scratch)
+    # Nothing of the caller's desktop: no display, no session or accessibility
+    # bus, no runtime, configuration or cache folder but the test's own.
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
+    environment.update(TMPDIR=scratch, HOME=scratch, XDG_RUNTIME_DIR=scratch, XDG_CONFIG_HOME=scratch,
+                       XDG_CACHE_HOME=scratch, DBUS_SESSION_BUS_ADDRESS="disabled:")
     service = Service(shutil.which("chromedriver"), log_path=os.devnull, env=environment)
     driver = webdriver.Chrome(service=service, options=options)
     try:
