@@ -11,6 +11,7 @@ import functools
 import http.server
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -114,7 +115,30 @@ def browser(ratio=1, width=1024, height=768):
         yield driver
     finally:
         driver.quit()
+        end_processes_naming(scratch)
         shutil.rmtree(scratch, ignore_errors=True)
+
+
+def end_processes_naming(folder, patience=5):
+    """Waits for every process whose command line names `folder` (the browser
+    and its helpers, which outlive the driver's quit for a moment) to end,
+    and ends those still there after `patience` seconds."""
+    def naming():
+        found = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as file:
+                    if folder.encode() in file.read():
+                        found.append(int(pid))
+            except OSError:
+                pass
+        return found
+    deadline = time.monotonic() + patience
+    while (left := naming()) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    for pid in left:
+        with contextlib.suppress(OSError):
+            os.kill(pid, signal.SIGKILL)
 
 
 @contextlib.contextmanager
