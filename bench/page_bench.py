@@ -22,13 +22,11 @@ web.skip_unless_browser()
 
 # Watches every frame from the start for dark text where the window shows
 # its result (the floor: its label), and notes when it first appears.
-WATCH = """
+WATCH = web.FIND_WINDOW + """
 window.firstText = null;
 const watch = () => {
-  const find = root => [...root.querySelectorAll('*')].flatMap(e => e.shadowRoot ? [e, ...find(e.shadowRoot)] : [e]);
-  const screen = document.getElementById('screen');
-  const canvas = screen && find(screen).find(e => e.tagName === 'CANVAS' && e.width > 0);
-  if (canvas) {
+  const canvas = window_element()?.querySelector('canvas');
+  if (canvas && canvas.width > 0) {
     const scale = canvas.width / 180, [x, y, w, h] = %s;
     const pixels = canvas.getContext('2d').getImageData(x * scale, y * scale, w * scale, h * scale).data;
     for (let i = 0; i < pixels.length; i += 4)
@@ -41,7 +39,9 @@ const watch = () => {
 };
 requestAnimationFrame(watch);
 """
-REGIONS = {"ovinta": "[48, 224, 121, 25]", "floor": "[48, 206, 105, 17]"}
+# The floor's label stands where the window has "Bitrate Video".
+REGIONS = {subject: str(list(web.DESIGN_PLACES[name])) for subject, name in
+           (("ovinta", "lblResult"), ("floor", "lblX(6)"))}
 
 
 def first_text(driver, origin, region):

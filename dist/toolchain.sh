@@ -45,13 +45,3 @@ debian_mirror() {
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
     apt_source_lines | awk -v codename="$codename" '$2 == codename { print $1; exit }' | sed 's|/*$||'
 }
-
-# Qt compresses its MIME database with gzip while it configures, and gzip's
-# header holds the time of compression. Zero is gzip's "no time".
-clear_mime_database_time() {  # QT_BUILD_FOLDER
-    local database=$1/src/corelib/.rcc/qmimeprovider_database.cpp
-    sed -i -E '0,/0x1f, 0x8b, 0x08/ s/(0x1f, 0x8b, 0x08, 0x[0-9a-f]{2}, )0x[0-9a-f]{2}, 0x[0-9a-f]{2}, 0x[0-9a-f]{2}, 0x[0-9a-f]{2}/\10x00, 0x00, 0x00, 0x00/' \
-        "$database"
-    grep -q '0x1f, 0x8b, 0x08, 0x[0-9a-f]*, 0x00, 0x00, 0x00, 0x00' "$database" ||
-        { echo "no gzip header found in $database" >&2; return 1; }
-}

@@ -10,6 +10,7 @@ import contextlib
 import functools
 import http.server
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -23,20 +24,10 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 
 # Each control as the design places it, in CSS pixels from the window's
-# top-left corner.
-DESIGN_PLACES = {
-    "lblX(0)": (8, 8, 137, 17),
-    "lblX(4)": (50, 67, 41, 17),
-    "txtCDSize": (8, 24, 41, 19),
-    "scrCDSize": (48, 23, 121, 20),
-    "txtMPGSize": (8, 64, 41, 19),
-    "txtMPEGSizeinSec": (96, 64, 41, 19),
-    "scrMPGSize": (8, 86, 161, 20),
-    "cbStream(1)": (8, 128, 65, 17),
-    "cbStream(2)": (80, 128, 65, 17),
-    "cbAudioBR": (48, 168, 105, 21),
-    "lblResult": (48, 224, 121, 25),
-}
+# top-left corner: the window tests' own table (design_places.h).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "design_places.h"), encoding="utf-8") as file:
+    DESIGN_PLACES = {name: tuple(map(int, place)) for name, *place in
+                     re.findall(r'\{"([^"]+)", \{(\d+), (\d+), (\d+), (\d+)\}', file.read())}
 WINDOW_SIZE = (180, 263)
 
 # Qt's window in the page: the element of class qt-window in the screen's
