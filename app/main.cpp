@@ -12,5 +12,5 @@ int main(int argc, char* argv[]) {
 
     ovinta::MainWindow window;
     ovinta::platform::ShowWindow(window);
-    return QApplication::exec();
+    return ovinta::platform::EndAfterEventLoop(QApplication::exec());
 }

@@ -18,6 +18,7 @@ done
 
 # Its sockets need a short path, as a real desktop's in /run/user have.
 source "$tests/socket_folder.sh"
+source "$tests/time_bound.sh"
 desktop=$(make_socket_folder contributor-desktop) || exit 1
 mkdir -p "$desktop"/{home,log}
 mkdir -m 700 "$desktop/runtime"
@@ -58,22 +59,18 @@ start() {  # LOG COMMAND...
 mkfifo "$desktop/display"
 "${desktop_env[@]}" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$desktop/display" \
     >"$desktop/log/xvfb" 2>&1 &
-read -r -t 20 display_number <"$desktop/display" || { echo "Xvfb did not start"; exit 1; }
+read -r -t 30 display_number <"$desktop/display" || timed_out 30 "the desktop's Xvfb to name its display"
 desktop_env+=(DISPLAY=:$display_number DBUS_SESSION_BUS_ADDRESS="unix:path=$desktop/runtime/bus")
 start bus "${desktop_env[@]}" dbus-daemon --session --nofork --address="unix:path=$desktop/runtime/bus"
-for _ in $(seq 100); do
-    [[ -S $desktop/runtime/bus ]] && break
-    sleep 0.1
-done
+wait_until 30 "the desktop's session bus" test -S "$desktop/runtime/bus"
 start at-spi "${desktop_env[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately
 # Its socket is at-spi/bus, or at-spi/bus_N for the X display :N.
 accessibility_bus=""
-for _ in $(seq 100); do
+found_accessibility_bus() {
     accessibility_bus=$(find "$desktop/runtime/at-spi" -type s 2>/dev/null | head -1) || true
-    [[ -n $accessibility_bus ]] && break
-    sleep 0.1
-done
-[[ -n $accessibility_bus ]] || { echo "the desktop's accessibility bus did not start"; exit 1; }
+    [[ -n $accessibility_bus ]]
+}
+wait_until 30 "the desktop's accessibility bus" found_accessibility_bus
 # Orca runs once per user: where the contributor's own Orca runs already, it
 # is the one that must stay; it is only looked at.
 their_orca=$(pgrep -u "$(id -u)" -x orca | head -1 || true)
@@ -81,10 +78,8 @@ if [[ -z $their_orca ]]; then
     start orca "${desktop_env[@]}" GSETTINGS_BACKEND=memory orca
     their_orca=$!
     # Orca is up once it has started its speech-dispatcher.
-    for _ in $(seq 100); do
-        [[ -S $desktop/runtime/speech-dispatcher/speechd.sock ]] && break
-        sleep 0.1
-    done
+    wait_until 60 "the contributor's Orca to start its speech-dispatcher" \
+        test -S "$desktop/runtime/speech-dispatcher/speechd.sock"
 fi
 sleep 1  # let their desktop settle before it is looked at
 [[ $(ps -o comm= -p "$their_orca") == orca ]] || { echo "the contributor's Orca did not start"; cat "$desktop/log/orca"; exit 1; }
@@ -104,10 +99,20 @@ for runtime_folder in set unset; do
     contributor_env+=(${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS}
                       ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS})
     echo "XDG_RUNTIME_DIR $runtime_folder:"
-    "${contributor_env[@]}" "$tests/program_closes_cleanly.sh" "$program" "$closer" | sed 's/^/  /' ||
-        { echo "  the program test failed"; fail=1; }
-    "${contributor_env[@]}" "$tests/screen_reader_test.sh" "$program" | tail -1 | sed 's/^/  /' ||
-        { echo "  the screen-reader test failed"; fail=1; }
+    # Each test's last line when it passes, all it said when it fails.
+    run_test() {  # SECONDS WHAT SCRIPT ARGUMENTS...
+        local seconds=$1 what=$2 output=$desktop/log/test
+        shift 2
+        if within "$seconds" "$what" "${contributor_env[@]}" "$@" >"$output" 2>&1; then
+            tail -1 "$output" | sed 's/^/  /'
+        else
+            sed 's/^/  /' "$output"
+            echo "  $what failed"
+            fail=1
+        fi
+    }
+    run_test 120 "the program test" "$tests/program_closes_cleanly.sh" "$program" "$closer"
+    run_test 240 "the screen-reader test" "$tests/screen_reader_test.sh" "$program"
 
     [[ -S $accessibility_bus && $(stat -c %i "$accessibility_bus") == "$bus_inode" ]] ||
         { echo "  the desktop's accessibility bus was replaced or removed"; fail=1; }

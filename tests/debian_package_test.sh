@@ -9,6 +9,7 @@ closer=$2
 run_script=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/time_bound.sh"
 
 # The package's own test step repeats what this test run checks already.
 DEB_BUILD_OPTIONS=nocheck "$source_dir/scripts/build-package" "$work" >"$work/build.log" 2>&1 ||
@@ -64,8 +65,16 @@ done
 if command -v autopkgtest >/dev/null && [[ $(id -u) -eq 0 ]]; then
     was_installed=$(dpkg-query -W -f='${Status}' ovinta 2>/dev/null | grep -c "install ok installed" || true)
     status=0
-    autopkgtest --quiet "$source_dir" "$package" -- null >"$work/autopkgtest.log" 2>&1 || status=$?
-    [[ $was_installed -eq 0 ]] && dpkg --purge ovinta >/dev/null 2>&1
+    within 600 "Debian's autopkgtest of the installed package" \
+        autopkgtest --quiet "$source_dir" "$package" -- null >"$work/autopkgtest.log" 2>&1 || status=$?
+    # Another package tool at work on this machine may hold dpkg's lock a while.
+    if [[ $was_installed -eq 0 ]] &&
+        ! within 300 "dpkg's lock, to remove the package again" apt-get -qq -o DPkg::Lock::Timeout=240 \
+            purge -y ovinta >"$work/purge.log" 2>&1; then
+        cat "$work/purge.log"
+        echo "the package installed for autopkgtest could not be removed"
+        exit 1
+    fi
     echo "autopkgtest:"
     grep -E '^[a-z0-9-]+ +(PASS|FAIL|SKIP|FLAKY)' "$work/autopkgtest.log" | sed 's/^/  /'
     [[ $status -eq 0 ]] || { grep -v '^ovinta-' "$work/autopkgtest.log" | tail -30; echo "autopkgtest failed ($status)"; exit 1; }

@@ -47,6 +47,7 @@ fi
 unset OVINTA_PRIVATE_NAMESPACES
 
 source "$(dirname "${BASH_SOURCE[0]}")/socket_folder.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/time_bound.sh"
 scratch=$(make_socket_folder ovinta-session) || exit 1
 mkdir -p "$scratch"/{home,config,data,cache,state}
 mkdir -m 700 "$scratch/runtime"
@@ -71,7 +72,7 @@ if [[ ${session_display:-} != none ]]; then
     env -i PATH="$PATH" HOME="$scratch/home" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -nolock \
         3>"$scratch/display" >/dev/null 2>&1 &
     session_pids+=($!)
-    read -r -t 20 display_number <"$scratch/display" || { echo "Xvfb did not start"; exit 1; }
+    read -r -t 30 display_number <"$scratch/display" || timed_out 30 "Xvfb to name its display"
     export DISPLAY=:$display_number
 fi
 
@@ -88,7 +89,7 @@ mkfifo "$scratch/bus"
 "${desktop_env[@]}" dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" --print-address=3 \
     3>"$scratch/bus" >/dev/null 2>&1 &
 session_pids+=($!)
-read -r -t 20 _ <"$scratch/bus" || { echo "the session bus did not start"; exit 1; }
+read -r -t 30 _ <"$scratch/bus" || timed_out 30 "the session bus to start"
 
 # Starts a headless weston with XWayland in the background, run through the
 # command prefix given (an environment, a user), with its log in LOG; sets
@@ -101,10 +102,9 @@ start_headless_weston() {  # LOG PREFIX...
         --log="$log" >/dev/null 2>&1 &
     session_pids=($! "${session_pids[@]}")
     xwayland_display=""
-    for _ in $(seq 100); do
+    xwayland_listens() {
         xwayland_display=$(sed -nE 's/.*xserver listening on display (:[0-9]+).*/\1/p' "$log" 2>/dev/null) || true
-        [[ -n $xwayland_display ]] && return 0
-        sleep 0.1
-    done
-    return 1
+        [[ -n $xwayland_display ]]
+    }
+    wait_until 30 "weston's XWayland to listen" xwayland_listens
 }

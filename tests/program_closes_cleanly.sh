@@ -10,11 +10,11 @@ closer=$2
 
 source "$(dirname "$0")/desktop_session.sh"
 
-status=0
 "${desktop_env[@]}" "$program" >"$scratch/out" 2>"$scratch/err" &
 pid=$!
-"$closer" Ovinta 20
-wait $pid || status=$?
+within 40 "the window to appear and be asked to close" "$closer" Ovinta 30
+await_exit 30 "the program to end once its window was closed" $pid
+status=$exit_status
 
 fail=0
 [[ $status -eq 0 ]] || { echo "exit status $status"; fail=1; }

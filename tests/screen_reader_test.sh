@@ -32,38 +32,37 @@ exec 7<>"$scratch/input"
 session_pids=($! "${session_pids[@]}")
 
 checked=0  # the log lines already matched: every expectation comes after the last
-expect_spoken() {  # TEXT: Orca says a line holding TEXT, within ten seconds
-    for _ in $(seq 100); do
-        local line
-        line=$(grep -n -F "SPEECH OUTPUT: '" "$spoken" 2>/dev/null | awk -F: -v after="$checked" '$1 > after' |
-            grep -F -m1 -- "$1" || true)
-        if [[ -n $line ]]; then
-            checked=${line%%:*}
-            echo "heard: $(sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/\1/" <<<"$line")"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "never heard: $1"
-    echo "Orca said:"
-    grep -F "SPEECH OUTPUT: '" "$spoken" | sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/  \1/"
-    exit 1
+heard=""
+heard_after_checked() {  # TEXT
+    heard=$(grep -n -F "SPEECH OUTPUT: '" "$spoken" 2>/dev/null | awk -F: -v after="$checked" '$1 > after' |
+        grep -F -m1 -- "$1" || true)
+    [[ -n $heard ]]
+}
+expect_spoken() {  # TEXT: Orca says a line holding TEXT, within its time bound
+    if ! (wait_until 30 "Orca to say \"$1\"" heard_after_checked "$1"); then
+        echo "Orca said:"
+        grep -F "SPEECH OUTPUT: '" "$spoken" | sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/  \1/"
+        exit 1
+    fi
+    heard_after_checked "$1"
+    checked=${heard%%:*}
+    echo "heard: $(sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/\1/" <<<"$heard")"
 }
 press() {  # KEY: one real key press, through the X server
-    "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --window "$window" "$1"
+    within 10 "the key $1 to be pressed" "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --window "$window" "$1"
 }
 
 expect_spoken "Screen reader on"
 "${desktop_env[@]}" "$program" >"$scratch/program.out" 2>&1 &
 session_pids=($! "${session_pids[@]}")
 window=""
-for _ in $(seq 100); do
-    window=$("${desktop_env[@]}" LANG=C.UTF-8 xdotool search --onlyvisible --name '^Ovinta$' 2>/dev/null | head -1) || true
-    [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "the window did not appear"; exit 1; }
-"${desktop_env[@]}" LANG=C.UTF-8 xdotool windowfocus --sync "$window"
+found_window() {
+    window=$(within 10 "a look for the window" "${desktop_env[@]}" LANG=C.UTF-8 \
+        xdotool search --onlyvisible --name '^Ovinta$' 2>/dev/null | head -1) || true
+    [[ -n $window ]]
+}
+wait_until 30 "the window titled Ovinta to appear" found_window
+within 10 "the window to take the focus" "${desktop_env[@]}" LANG=C.UTF-8 xdotool windowfocus --sync "$window"
 
 expect_spoken "Länge des Rohlings in Sekunden"
 press Right

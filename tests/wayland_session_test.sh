@@ -32,8 +32,7 @@ compositor_env=("${as_compositor_user[@]}" "${desktop_env[@]}" XDG_RUNTIME_DIR="
                 HOME="$compositor_runtime")
 case $compositor in
     weston)
-        start_headless_weston "$compositor_runtime/compositor.log" "${compositor_env[@]}" ||
-            { echo "weston started no XWayland"; exit 1; }
+        start_headless_weston "$compositor_runtime/compositor.log" "${compositor_env[@]}"
         ;;
     sway)
         printf 'xwayland enable\n' >"$compositor_runtime/sway.conf"
@@ -44,12 +43,11 @@ case $compositor in
 esac
 # sway names its socket itself.
 socket=""
-for _ in $(seq 100); do
+found_socket() {
     socket=$(cd "$compositor_runtime" && ls wayland-* 2>/dev/null | grep -v lock | head -1) || true
-    [[ -n $socket && -S $compositor_runtime/$socket ]] && break
-    sleep 0.1
-done
-[[ -n $socket ]] || { echo "$compositor did not start"; cat "$compositor_runtime/compositor.log"; exit 1; }
+    [[ -n $socket && -S $compositor_runtime/$socket ]]
+}
+wait_until 30 "$compositor's Wayland socket" found_socket
 session=("${desktop_env[@]}" WAYLAND_DISPLAY="$compositor_runtime/$socket" XDG_SESSION_TYPE=wayland)
 [[ $compositor == sway ]] && session+=(SWAYSOCK="$(ls "$compositor_runtime"/sway-ipc.*.sock)")
 [[ $compositor == weston ]] && session+=(DISPLAY="$xwayland_display")
@@ -61,26 +59,27 @@ fail=0
 case $compositor in
     weston)
         window=""
-        for _ in $(seq 100); do
-            window=$("${session[@]}" LANG=C.UTF-8 xwininfo -root -tree 2>/dev/null | awk '/"Ovinta": \("ovinta" "Ovinta"\)/ { print $1 }')
-            [[ -n $window ]] && break
-            sleep 0.1
-        done
-        [[ -n $window ]] || { echo "no X window titled Ovinta: the program did not go through XWayland"; fail=1; }
-        if [[ -n $window ]]; then
-            echo "platform: xcb, through XWayland on $xwayland_display"
-            geometry=$("${session[@]}" LANG=C.UTF-8 xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-            [[ $geometry == 180x263 ]] || { echo "client area $geometry"; fail=1; }
-            "${session[@]}" LANG=C.UTF-8 xprop -id "$window" _NET_WM_NAME | grep -q '= "Ovinta"' || { echo "caption is not Ovinta"; fail=1; }
-        fi
+        found_window() {
+            window=$(within 10 "XWayland's window tree" "${session[@]}" LANG=C.UTF-8 xwininfo -root -tree 2>/dev/null |
+                awk '/"Ovinta": \("ovinta" "Ovinta"\)/ { print $1 }')
+            [[ -n $window ]]
+        }
+        wait_until 30 "an X window titled Ovinta, through XWayland" found_window
+        echo "platform: xcb, through XWayland on $xwayland_display"
+        geometry=$(within 10 "the window's geometry" "${session[@]}" LANG=C.UTF-8 xwininfo -id "$window" |
+            awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+        [[ $geometry == 180x263 ]] || { echo "client area $geometry"; fail=1; }
+        within 10 "the window's caption" "${session[@]}" LANG=C.UTF-8 xprop -id "$window" _NET_WM_NAME |
+            grep -q '= "Ovinta"' || { echo "caption is not Ovinta"; fail=1; }
         sleep 0.5
-        (cd "$scratch" && "${session[@]}" weston-screenshooter) && mv "$scratch"/wayland-screenshot-*.png "$screenshot"
-        "${session[@]}" "$closer" Ovinta 10
+        (cd "$scratch" && within 20 "weston's screenshot" "${session[@]}" weston-screenshooter) &&
+            mv "$scratch"/wayland-screenshot-*.png "$screenshot"
+        within 30 "the window to close" "${session[@]}" "$closer" Ovinta 20
         ;;
     sway)
         node=""
-        for _ in $(seq 100); do
-            node=$("${session[@]}" swaymsg -t get_tree -r | python3 -c '
+        found_node() {
+            node=$(within 10 "sway's window tree" "${session[@]}" swaymsg -t get_tree -r | python3 -c '
 import json, sys
 def walk(node):
     yield node
@@ -89,9 +88,9 @@ def walk(node):
 for node in walk(json.load(sys.stdin)):
     if node.get("name") == "Ovinta":
         print(node.get("shell"), node.get("app_id"), node["window_rect"]["width"], node["window_rect"]["height"],
-              node["deco_rect"]["height"])') && [[ -n $node ]] && break
-            sleep 0.1
-        done
+              node["deco_rect"]["height"])') && [[ -n $node ]]
+        }
+        wait_until 30 "a window titled Ovinta in sway's tree" found_node
         read -r shell app_id width height title_bar <<<"${node:-none}"
         echo "platform: ${shell:-none} (app id ${app_id:-none}), title bar of ${title_bar:-0} pixels drawn by sway"
         [[ $shell == xdg_shell ]] || { echo "not a native Wayland window"; fail=1; }
@@ -99,12 +98,12 @@ for node in walk(json.load(sys.stdin)):
         [[ ${width:-0}x${height:-0} == 180x263 ]] || { echo "client area ${width:-0}x${height:-0}"; fail=1; }
         (( ${title_bar:-0} > 0 )) || { echo "sway drew no title bar"; fail=1; }
         sleep 0.5
-        "${session[@]}" grim "$screenshot"
-        "${session[@]}" swaymsg -q '[app_id=org.ovinta.Ovinta] kill'
+        within 20 "sway's screenshot" "${session[@]}" grim "$screenshot"
+        within 10 "sway to close the window" "${session[@]}" swaymsg -q '[app_id=org.ovinta.Ovinta] kill'
         ;;
 esac
-status=0
-wait $pid || status=$?
+await_exit 30 "the program to end once its window was closed" $pid
+status=$exit_status
 [[ $status -eq 0 ]] || { echo "exit status $status"; fail=1; }
 [[ ! -s $scratch/out && ! -s $scratch/err ]] || { echo "it printed:"; cat "$scratch/out" "$scratch/err"; fail=1; }
 [[ -s $screenshot ]] && echo "screenshot: $screenshot"

@@ -13,15 +13,15 @@ source "$(dirname "$0")/desktop_session.sh"
 pid=$!
 
 window=""
-for _ in $(seq 200); do
-    for id in $(xwininfo -root -tree 2>/dev/null | awk '/"Ovinta"/ { print $1 }'); do
-        xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null | grep -q "minimum size" && window=$id
+found_window() {
+    for id in $(within 10 "the window tree" xwininfo -root -tree 2>/dev/null | awk '/"Ovinta"/ { print $1 }'); do
+        within 10 "a window's size hints" xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null | grep -q "minimum size" &&
+            window=$id
     done
-    [[ -n $window ]] && break
-    sleep 0.05
-done
-[[ -n $window ]] || { echo "no window titled Ovinta appeared"; exit 1; }
-properties=$(xprop -id "$window")
+    [[ -n $window ]]
+}
+wait_until 30 "a window titled Ovinta with its size hints" found_window
+properties=$(within 10 "the window's properties" xprop -id "$window")
 
 fail=0
 expect() {  # PATTERN WHAT
@@ -50,7 +50,8 @@ else
     (( (decorations & 0x60) == 0 && (decorations & 0x1) == 0 )) || { echo "minimise or maximise button"; fail=1; }
 fi
 
-"$closer" Ovinta 10
-wait $pid
+within 40 "the window to be asked to close" "$closer" Ovinta 30
+await_exit 30 "the program to end once its window was closed" $pid
+[[ $exit_status -eq 0 ]] || { echo "exit status $exit_status"; fail=1; }
 [[ $fail -eq 0 ]] && echo "the window manager sees a fixed 180 x 263 window with a close button only"
 exit $fail

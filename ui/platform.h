@@ -27,6 +27,10 @@ void SetUpFonts();
 // Puts the main window on the screen.
 void ShowWindow(QWidget& window);
 
+// What main() returns once the event loop has ended with `status`; a
+// platform whose teardown can hang ends the program here instead.
+int EndAfterEventLoop(int status);
+
 // Whether this platform's screen readers say by themselves which entry a list
 // shows, as it takes the focus and as the choice changes.
 bool ScreenReadersReadListChoices();

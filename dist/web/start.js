@@ -1,19 +1,64 @@
 // SPDX-License-Identifier: MIT
 // Starts the program in the page; appended to Qt's loader (qtloader.js), the
 // two are the page's loader.js.
-(async (program, programArguments) => {
+(async script => {
   "use strict";
+  const program = script.dataset.program;
+  const programArguments = (script.dataset.arguments ?? "").split(" ").filter(Boolean);
+  // The program file's size as the build wrote it: a compressing server's
+  // Content-Length counts other bytes than the ones the page receives.
+  const programBytes = Number(script.dataset.programBytes) || 0;
   const screen = document.getElementById("screen");
   const loading = document.getElementById("loading");
+  // The loading line is for the eye, its percentage changing as it goes; a
+  // screen reader hears once that the page loads, and once how it ended.
+  const status = document.getElementById("page-status");
+  const say = words => { status.textContent = words; };
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     loading.textContent = "Dieser Browser kann kein WebAssembly ausführen, das Ovinta braucht. " +
                           "Bitte öffnen Sie die Seite in einem aktuellen Browser.";
+    say(loading.textContent);
     return;
+  }
+  say("Ovinta wird geladen …");
+
+  // The program file is most of the page: its progress is the page's. Counted
+  // on a copy of the stream, so that the browser compiles the program while
+  // it arrives and keeps the compiled program for the next visit.
+  function showProgress(response) {
+    const reader = response.clone().body.getReader();
+    let received = 0;
+    (async () => {
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        received += value.length;
+        loading.textContent = programBytes
+          ? "Ovinta wird geladen … " + Math.min(100, Math.floor(100 * received / programBytes)) + " %"
+          : "Ovinta wird geladen … " +
+            (received / 1e6).toLocaleString("de-DE", { maximumFractionDigits: 1 }) + " MB";
+      }
+      loading.textContent = "Ovinta wird gestartet …";
+    })().catch(() => {});
+  }
+
+  async function compile(url) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(url + ": " + response.status);
+    showProgress(response);
+    // Streaming needs the server to name the file's type; a server that does
+    // not gets the whole file compiled at once.
+    if (WebAssembly.compileStreaming && response.headers.get("Content-Type")?.startsWith("application/wasm"))
+      return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
   }
 
   // After one visit the page starts with no network (sw.js). When a new
-  // version has taken over, the page shows it at once.
-  if ("serviceWorker" in navigator) {
+  // version has taken over, the page shows it at once. The worker keeps its
+  // copy once the program runs: at a first visit it then finds every file
+  // in the browser's cache instead of downloading it a second time.
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator)) return;
     const hadVersion = !!navigator.serviceWorker.controller;
     navigator.serviceWorker.addEventListener("controllerchange", () => {
       if (hadVersion) location.reload();
@@ -21,42 +66,23 @@
     navigator.serviceWorker.register("sw.js").catch(error => console.warn("no offline copy:", error));
   }
 
-  // The program file is most of the page: its progress is the page's.
-  async function fetchWithProgress(url) {
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(url + ": " + response.status);
-    const total = Number(response.headers.get("Content-Length")) || 0;
-    const reader = response.body.getReader();
-    const chunks = [];
-    let received = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      chunks.push(value);
-      received += value.length;
-      loading.textContent = total
-        ? "Ovinta wird geladen … " + Math.min(100, Math.floor(100 * received / total)) + " %"
-        : "Ovinta wird geladen … " +
-          (received / 1e6).toLocaleString("de-DE", { maximumFractionDigits: 1 }) + " MB";
-    }
-    return new Blob(chunks).arrayBuffer();
-  }
-
   try {
-    const compiled = WebAssembly.compile(await fetchWithProgress(program + ".wasm"));
-    loading.textContent = "Ovinta wird gestartet …";
     await qtLoad({
       arguments: programArguments,
       qt: {
-        module: compiled,
+        module: compile(program + ".wasm"),
         entryFunction: window[program + "_entry"],
         containerElements: [screen],
-        onLoaded: () => loading.remove(),
+        onLoaded: () => {
+          loading.remove();
+          say("Ovinta ist bereit.");
+          keepForOffline();
+        },
       },
     });
   } catch (error) {
     loading.textContent = "Ovinta konnte nicht geladen werden.";
+    say(loading.textContent);
     console.error(error);
   }
-})(document.currentScript.dataset.program,
-   (document.currentScript.dataset.arguments ?? "").split(" ").filter(Boolean));
+})(document.currentScript);

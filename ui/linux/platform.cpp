@@ -2,8 +2,12 @@
 #include "platform.h"
 #include "platform_choice.h"
 
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace ovinta::platform {
 
@@ -22,6 +26,19 @@ void SetUpFonts() {}
 // The desktop frames the window.
 void ShowWindow(QWidget& window) {
     window.show();
+}
+
+// Qt 6.4's Wayland client can hang as it tears down: its two event threads
+// share one connection, and when one leaves with a read of the connection
+// prepared, the other waits in wl_display_read_events() for ever, so the
+// program never ends after its window closed. It has nothing to save: on
+// Wayland it ends before that teardown.
+int EndAfterEventLoop(int status) {
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace ovinta::platform

@@ -48,4 +48,9 @@ void ShowWindow(QWidget& window) {
     window.showNormal();  // Qt shows a page's windows full screen by default
 }
 
+// Qt ends cleanly here.
+int EndAfterEventLoop(int status) {
+    return status;
+}
+
 }  // namespace ovinta::platform

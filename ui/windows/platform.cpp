@@ -22,4 +22,9 @@ void ShowWindow(QWidget& window) {
     window.show();
 }
 
+// Qt ends cleanly here.
+int EndAfterEventLoop(int status) {
+    return status;
+}
+
 }  // namespace ovinta::platform

@@ -1,0 +1,44 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the tests that start other programs: every step that waits for
+# one has a time bound of its own. A step that runs out of time says which it
+# was and what it waited for, and the test fails at once; its EXIT trap then
+# ends everything it started. The bounds are in seconds of the clock, not in
+# rounds of a loop, which a busy machine stretches.
+
+timed_out() {  # SECONDS WHAT
+    echo "timed out after $1 s: $2" >&2
+    exit 1
+}
+
+# Runs a program, and ends it once it takes longer than SECONDS.
+within() {  # SECONDS WHAT PROGRAM [ARGUMENTS...]
+    local seconds=$1 what=$2 status=0
+    shift 2
+    timeout --kill-after=2 "$seconds" "$@" || status=$?
+    (( status != 124 && status != 137 )) || timed_out "$seconds" "$what ($1)"
+    return "$status"
+}
+
+# Calls COMMAND (a function too) until it succeeds.
+wait_until() {  # SECONDS WHAT COMMAND [ARGUMENTS...]
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$(( ${EPOCHREALTIME/./} + seconds * 1000000 ))
+    until "$@"; do
+        (( ${EPOCHREALTIME/./} < deadline )) || timed_out "$seconds" "$what"
+        sleep 0.05
+    done
+}
+
+# Waits for PID, a child of this shell, to end, and sets `exit_status`; ends
+# it once it takes longer than SECONDS.
+await_exit() {  # SECONDS WHAT PID
+    local seconds=$1 what=$2 pid=$3
+    has_ended() { [[ ! -e /proc/$pid/stat || $(sed 's/.*) //' "/proc/$pid/stat") == Z* ]]; }
+    if ! (wait_until "$seconds" "$what" has_ended); then
+        kill -KILL "$pid" 2>/dev/null || true
+        exit 1
+    fi
+    exit_status=0
+    wait "$pid" || exit_status=$?
+}
