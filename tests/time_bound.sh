@@ -5,8 +5,11 @@
 # ends everything it started. The bounds are in seconds of the clock, not in
 # rounds of a loop, which a busy machine stretches.
 
+# Said on the test's own standard error, also from a step whose output goes
+# elsewhere.
+exec {time_bound_report}>&2
 timed_out() {  # SECONDS WHAT
-    echo "timed out after $1 s: $2" >&2
+    echo "timed out after $1 s: $2" >&"$time_bound_report"
     exit 1
 }
 

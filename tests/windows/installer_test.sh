@@ -14,7 +14,7 @@ version=$4
 next_installer=$5
 next_version=$6
 
-"${wine_env[@]}" wineserver -w
+wine_step wineserver -w
 user_folder=$(find "$wine_prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
 folder=$user_folder/AppData/Local/Programs/Ovinta
 shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ovinta.lnk"
@@ -24,8 +24,8 @@ temp_files() { find "$user_folder/AppData/Local/Temp" -mindepth 1 2>/dev/null | 
 temp_files >"$scratch/temp-before"
 
 fail=0
-"${wine_env[@]}" wine "$installer" /S
-"${wine_env[@]}" wineserver -w
+wine_step wine "$installer" /S
+wine_step wineserver -w
 echo "installed:"
 find "$folder" "$shortcut" -type f -printf "  %p, %s bytes\n" 2>/dev/null | sed "s|$wine_prefix/||" || true
 for file in ovinta.exe uninstall.exe Lizenzen.txt; do
@@ -34,7 +34,7 @@ done
 [[ -s $shortcut ]] || { echo "no Start-menu shortcut"; fail=1; }
 grep -q "ovinta.exe" "$shortcut" 2>/dev/null || strings -el "$shortcut" | grep -qi 'ovinta.exe' ||
     { echo "the shortcut does not start ovinta.exe"; fail=1; }
-entry=$("${wine_env[@]}" wine reg query "$key" 2>/dev/null | tr -d '\r')
+entry=$(wine_step wine reg query "$key" 2>/dev/null | tr -d '\r')
 echo "uninstall entry:"
 sed 's/^/  /' <<<"$entry"
 for value in "DisplayName    REG_SZ    Ovinta" "DisplayVersion    REG_SZ    $version" \
@@ -48,36 +48,37 @@ installed_once() {  # VERSION: one program, one Start-menu entry, one uninstall 
     local programs shortcuts entries uninstall_entries
     programs=$(cd "$user_folder" && find . -iname 'ovinta.exe' | wc -l)
     shortcuts=$(cd "$user_folder" && find . -path '*Start Menu*' -iname '*ovinta*' | wc -l)
-    entries=$("${wine_env[@]}" wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | tr -d '\r')
+    entries=$(wine_step wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | tr -d '\r')
     uninstall_entries=$(grep -c "DisplayName    REG_SZ    Ovinta" <<<"$entries" || true)
     echo "  $programs program, $shortcuts Start-menu entry, $uninstall_entries uninstall entry"
     [[ $programs -eq 1 && $shortcuts -eq 1 && $uninstall_entries -eq 1 ]] || { echo "  expected one of each"; fail=1; }
     grep -qE "^ +DisplayVersion +REG_SZ +$1\$" <<<"$entries" || { echo "  the uninstall entry is not of version $1"; fail=1; }
     # Each Wine command here starts once the last one's server has ended.
-    "${wine_env[@]}" wineserver -w
+    wine_step wineserver -w
 }
-"${wine_env[@]}" wineserver -w
+wine_step wineserver -w
 for setup in "$installer" "$next_installer"; do
-    "${wine_env[@]}" wine "$setup" /S || { echo "$(basename "$setup") over the installed copy failed"; fail=1; }
-    "${wine_env[@]}" wineserver -w
+    wine_step wine "$setup" /S || { echo "$(basename "$setup") over the installed copy failed"; fail=1; }
+    wine_step wineserver -w
     echo "after $(basename "$setup") over the installed copy:"
     [[ $setup == "$installer" ]] && installed_once "$version" || installed_once "$next_version"
 done
 
-"${wine_env[@]}" wine "$folder/ovinta.exe" &
+wine_step wine "$folder/ovinta.exe" &
 program=$!
-"${wine_env[@]}" wine "$probe" Ovinta >/dev/null || { echo "the installed program showed no window"; fail=1; }
-"${wine_env[@]}" wine "$probe" Ovinta close || true
-wait $program || { echo "the installed program did not end cleanly"; fail=1; }
+wine_step wine "$probe" Ovinta >/dev/null || { echo "the installed program showed no window"; fail=1; }
+wine_step wine "$probe" Ovinta close || true
+await_exit 60 "the installed program to end once its window was closed" $program
+[[ $exit_status -eq 0 ]] || { echo "the installed program did not end cleanly"; fail=1; }
 
-"${wine_env[@]}" wine "$folder/uninstall.exe" /S
+wine_step wine "$folder/uninstall.exe" /S
 # The uninstaller runs on from a copy of itself; the server ends with it.
-"${wine_env[@]}" wineserver -w
+wine_step wineserver -w
 left=$(cd "$wine_prefix/drive_c" && find . -iname '*ovinta*' -print; temp_files | comm -13 "$scratch/temp-before" -)
 [[ -z $left ]] || { echo "left behind:"; echo "$left"; fail=1; }
 programs_folder_after=$([[ -d $user_folder/AppData/Local/Programs ]] && echo yes || echo no)
 [[ $programs_folder_after == "$programs_folder_before" ]] || { echo "the user's programs folder was left behind"; fail=1; }
-"${wine_env[@]}" wine reg query "$key" >/dev/null 2>&1 && { echo "the uninstall entry is still there"; fail=1; }
+wine_step wine reg query "$key" >/dev/null 2>&1 && { echo "the uninstall entry is still there"; fail=1; }
 grep -qi ovinta "$wine_prefix"/*.reg && { echo "the registry still names Ovinta"; fail=1; }
 [[ $fail -eq 0 ]] && echo "installed, started and uninstalled silently; nothing of it is left"
 exit $fail

@@ -8,13 +8,13 @@ set -euo pipefail
 source "$(dirname "$0")/../desktop_session.sh"
 prefix=$(realpath -m "$1")
 wine_env=("${desktop_env[@]}" WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
-"${wine_env[@]}" wineboot --init >/dev/null 2>&1
+within 300 "Wine to make its prefix" "${wine_env[@]}" wineboot --init >/dev/null 2>&1
 # Wine presents itself as Windows 7 by default; the program is made for
 # Windows 10 and newer, and its installer refuses anything older.
-"${wine_env[@]}" wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
-fonts=$("${wine_env[@]}" winepath -w "$(realpath "$(dirname "$0")/fonts.reg")")
-"${wine_env[@]}" wine regedit /S "$fonts" >/dev/null 2>&1
-"${wine_env[@]}" wineserver -w
+within 120 "Wine to set Windows 10" "${wine_env[@]}" wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+fonts=$(within 60 "Wine to name the fonts file" "${wine_env[@]}" winepath -w "$(realpath "$(dirname "$0")/fonts.reg")")
+within 120 "Wine to take the fonts" "${wine_env[@]}" wine regedit /S "$fonts" >/dev/null 2>&1
+within 120 "Wine's server to end" "${wine_env[@]}" wineserver -w
 rm -rf "$prefix"
 cp -a "$scratch/wine" "$prefix"
 echo "prepared $prefix"

@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/wine_session.sh"
 program=$2
 probe=$3
-read_manifest=$("${wine_env[@]}" wine "$probe" "$program" | tr -d '\r') || { echo "$read_manifest"; exit 1; }
+read_manifest=$(wine_step wine "$probe" "$program" | tr -d '\r') || { echo "$read_manifest"; exit 1; }
 sed 's/^/  /' <<<"$read_manifest"
 expected="supportedOS {8E0F7A12-BFB3-4FE8-B9A5-48FD50A15A9A}
 dpiAwareness PerMonitorV2

@@ -17,9 +17,9 @@ command -v tesseract >/dev/null || { echo "tesseract is not installed"; exit 77;
 # The design's client area is 180 x 263 pixels at 96 dpi.
 scaled() { echo $(( ($1 * dpi + 48) / 96 )); }
 if [[ $dpi != 96 ]]; then
-    "${wine_env[@]}" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    wine_step wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 fi
-"${wine_env[@]}" wineserver -w
+wine_step wineserver -w
 
 # What the prefix holds: every file with its size and time, and every
 # registry value under its key. Left aside is what Wine itself makes anew at
@@ -36,10 +36,10 @@ prefix_contents() {
 prefix_contents >"$scratch/before"
 
 # Qt's warnings on Windows go to the debugger's output; Wine prints that.
-"${wine_env[@]}" WINEDEBUG=-all,+debugstr wine "$program" >"$scratch/out" 2>"$scratch/err" &
+wine_step WINEDEBUG=-all,+debugstr wine "$program" >"$scratch/out" 2>"$scratch/err" &
 pid=$!
 fail=0
-"${wine_env[@]}" wine "$probe" Ovinta >"$scratch/window" || { echo "no window titled Ovinta"; exit 1; }
+wine_step wine "$probe" Ovinta >"$scratch/window" || { echo "no window titled Ovinta"; exit 1; }
 tr -d '\r' <"$scratch/window" | sed 's/^/  /'
 expect() {  # LINE
     tr -d '\r' <"$scratch/window" | grep -qxF "$1" || { echo "expected: $1"; fail=1; }
@@ -57,10 +57,10 @@ read -r width height left top < <(tr -d '\r' <"$scratch/window" |
 # for the text recogniser.
 result_on_screen() {  # NAME
     sleep 0.5
-    import -window root "$scratch/$1.png"
+    within 20 "a screenshot" import -window root "$scratch/$1.png"
     convert "$scratch/$1.png" -crop "$(scaled 121)x$(scaled 25)+$((left + $(scaled 48)))+$((top + $(scaled 224)))" \
         +repage -colorspace gray -scale "$((400 * 96 / dpi))%" "$scratch/$1-result.png"
-    tesseract "$scratch/$1-result.png" - --psm 7 2>/dev/null | tr -d '\n'
+    within 30 "the text recogniser" tesseract "$scratch/$1-result.png" - --psm 7 2>/dev/null | tr -d '\n'
 }
 # A busy machine may take a while to paint: read again for up to ten seconds.
 read_until() {  # NAME TEXT: what the result reads once it holds TEXT, or at the end of the wait
@@ -76,18 +76,18 @@ echo "  read: $first"
 [[ $first == *1561* ]] || { echo "the result does not read 1561 KBit/S"; fail=1; }
 cp "$scratch/start.png" "$screenshot"
 
-window=$(xdotool search --name '^Ovinta$' | head -1)
-xdotool windowfocus --sync "$window" key Right
+window=$(within 10 "the window to be found" xdotool search --name '^Ovinta$' | head -1)
+within 10 "the window to take the focus and the key Right" xdotool windowfocus --sync "$window" key Right
 second=$(read_until after-key 1562)
 echo "  read after Right: $second"
 [[ $second == *1562* ]] || { echo "the key press did not make it 1562 KBit/S"; fail=1; }
 
-"${wine_env[@]}" wine "$probe" Ovinta close
-status=0
-wait $pid || status=$?
+wine_step wine "$probe" Ovinta close
+await_exit 60 "the program to end once its window was closed" $pid
+status=$exit_status
 [[ $status -eq 0 ]] || { echo "exit status $status"; fail=1; }
 [[ ! -s $scratch/out && ! -s $scratch/err ]] || { echo "it printed:"; cat "$scratch/out" "$scratch/err"; fail=1; }
-"${wine_env[@]}" wineserver -w
+wine_step wineserver -w
 written=$(prefix_contents | diff "$scratch/before" - | sed -n 's/^[<>] /  written: /p' || true)
 [[ -z $written ]] || { echo "$written"; fail=1; }
 [[ $fail -eq 0 ]] && echo "the designed window at $dpi dpi, computed and closed cleanly, wrote nothing"

@@ -13,13 +13,13 @@ shift
 # dies with "recvmsg: Connection reset by peer", which a busy machine makes
 # likely between the settings and the program. This one ends with the
 # session.
-"${wine_env[@]}" wineserver -p
+wine_step wineserver -p
 qtest_log=""
 [[ $1 == --qtest-log ]] && { qtest_log=$scratch/qtest.txt; shift; }
 # The settings go into the Windows user's environment: Wine hands a program
 # no variable of the Unix environment that begins with QT_.
 while [[ $# -gt 0 && $1 == *=* ]]; do
-    "${wine_env[@]}" wine reg add 'HKCU\Environment' /v "${1%%=*}" /d "${1#*=}" /f >/dev/null
+    wine_step wine reg add 'HKCU\Environment' /v "${1%%=*}" /d "${1#*=}" /f >/dev/null
     shift
 done
 program=$1
@@ -27,6 +27,6 @@ shift
 arguments=("$@")
 [[ -n $qtest_log ]] && arguments+=(-o "Z:${qtest_log//\//\\},txt")
 status=0
-"${wine_env[@]}" wine "$program" "${arguments[@]}" || status=$?
+wine_step wine "$program" "${arguments[@]}" || status=$?
 [[ -n $qtest_log ]] && tr -d '\r' <"$qtest_log"
 exit $status

@@ -19,41 +19,39 @@ cp "$core" "$wine_prefix/drive_c/windows/system32/UIAutomationCore.dll"
 wine_env+=(WINEDLLOVERRIDES="mscoree,mshtml=;uiautomationcore=n")
 record=$wine_prefix/drive_c/uia-record.txt
 
-"${wine_env[@]}" wine "$program" >"$scratch/out" 2>&1 &
+wine_step wine "$program" >"$scratch/out" 2>&1 &
 pid=$!
-"${wine_env[@]}" wine "$probe" Ovinta >/dev/null || { echo "no window titled Ovinta"; exit 1; }
-"${wine_env[@]}" wine "$probe" Ovinta uia-root || { echo "the window did not answer for its UI Automation element"; exit 1; }
+wine_step wine "$probe" Ovinta >/dev/null || { echo "no window titled Ovinta"; exit 1; }
+wine_step wine "$probe" Ovinta uia-root || { echo "the window did not answer for its UI Automation element"; exit 1; }
 
 checked=0  # the lines of the record already matched: each expectation comes after the last
-expect_recorded() {  # LINE: the stand-in records LINE within ten seconds
-    for _ in $(seq 100); do
-        local match
-        match=$(awk -v after="$checked" 'NR > after' "$record" 2>/dev/null | grep -n -x -F -m1 -- "$1" || true)
-        if [[ -n $match ]]; then
-            checked=$((checked + ${match%%:*}))
-            echo "recorded: $1"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "never recorded: $1"
-    echo "the record:"
-    sed 's/^/  /' "$record" 2>/dev/null || true
-    exit 1
+recorded_line() {  # LINE
+    match=$(awk -v after="$checked" 'NR > after' "$record" 2>/dev/null | grep -n -x -F -m1 -- "$1" || true)
+    [[ -n $match ]]
+}
+expect_recorded() {  # LINE: the stand-in records LINE within its time bound
+    if ! (wait_until 30 "UI Automation to be told: $1" recorded_line "$1"); then
+        echo "the record:"
+        sed 's/^/  /' "$record" 2>/dev/null || true
+        exit 1
+    fi
+    recorded_line "$1"
+    checked=$((checked + ${match%%:*}))
+    echo "recorded: $1"
 }
 notified() {  # the notifications' texts, as a screen reader would speak them
     sed -n 's/^notification [^=]*= //p' "$record"
 }
-window=$(xdotool search --name '^Ovinta$' | head -1)
+window=$(within 10 "the window to be found" xdotool search --name '^Ovinta$' | head -1)
 press() {  # KEY: one real key press, through the X server
-    xdotool key --window "$window" "$1"
+    within 10 "the key $1 to be pressed" xdotool key --window "$window" "$1"
 }
 ceiling() {  # KBIT/S
     echo "Obergrenze $1 KBit/S statt der zu hohen errechneten Video-Bitrate"
 }
 
 expect_recorded "root Ovinta"
-xdotool windowfocus --sync "$window"
+within 10 "the window to take the focus" xdotool windowfocus --sync "$window"
 sleep 1
 [[ -z $(notified) ]] || { echo "told before any change:"; notified; exit 1; }
 
@@ -86,7 +84,8 @@ if [[ $(notified) != "$expected" ]]; then
     notified | sed 's/^/  /'
     fail=1
 fi
-"${wine_env[@]}" wine "$probe" Ovinta close
-wait $pid || { echo "the program did not end cleanly"; fail=1; }
+wine_step wine "$probe" Ovinta close
+await_exit 60 "the program to end once its window was closed" $pid
+[[ $exit_status -eq 0 ]] || { echo "the program did not end cleanly"; fail=1; }
 [[ $fail -eq 0 ]] && echo "a Windows screen reader was told every new result once, the ceiling in its own words, and the chosen rate"
 exit $fail

@@ -12,6 +12,11 @@ wine_prefix=$scratch/wine
 cp -a "$1" "$wine_prefix"
 # Mono and Gecko would offer downloads; this program needs neither.
 wine_env=("${desktop_env[@]}" WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
+# A command run in that environment, with a time bound of its own: a Wine
+# program that never ends names itself.
+wine_step() {  # COMMAND [ARGUMENTS...]
+    within "${wine_step_seconds:-180}" "Wine to finish: ${*##*/}" "${wine_env[@]}" "$@"
+}
 end_wine() {
     "${wine_env[@]}" wineserver -k 2>/dev/null || true
     end_session
