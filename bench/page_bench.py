@@ -4,10 +4,13 @@
 from navigation to the first frame that shows the result, at the first
 visit (nothing kept) and at the next (from the service worker's copy),
 beside a page of one Qt label built with the same Qt (the floor), started
-in turn; and the bytes of the page, raw and gzip-compressed.
+in turn: from this machine's own server, and over a 10 Mbit/s line with 40
+ms latency from a server that sends the files' compressed forms and from
+one that sends them as they are; and the bytes of the page, raw and
+compressed.
   page_bench.py PAGE_FOLDER FLOOR_FOLDER [RUNS]
 """
-import gzip
+import collections
 import os
 import statistics
 import sys
@@ -55,47 +58,70 @@ def first_text(driver, origin, region):
     return shown
 
 
-times = {("ovinta", "first"): [], ("ovinta", "next"): [], ("floor", "first"): [], ("floor", "next"): []}
-servers = {"ovinta": web.PageServer(page_folder), "floor": web.PageServer(floor_folder)}
-try:
-    for _ in range(runs):
-        for subject in ("ovinta", "floor"):
-            with web.browser() as driver:
-                times[subject, "first"].append(first_text(driver, servers[subject].origin, REGIONS[subject]))
-                if subject == "ovinta":  # the floor keeps no copy of itself
-                    driver.execute_script("return navigator.serviceWorker.ready")
-                    time.sleep(1)
-                times[subject, "next"].append(first_text(driver, servers[subject].origin, REGIONS[subject]))
-finally:
-    for server in servers.values():
-        server.stop()
+# How the page reaches the browser: (name, line or None for this machine's
+# own, the encodings the server sends), and how often each is measured.
+SLOW_LINE = {"offline": False, "latency": 40, "downloadThroughput": 10e6 / 8, "uploadThroughput": 10e6 / 8}
+WAYS = [("here", None, ("br", "gzip"), runs),
+        ("10 Mbit/s, compressing server", SLOW_LINE, ("br", "gzip"), max(3, runs // 2)),
+        ("10 Mbit/s, server that does not compress", SLOW_LINE, (), max(3, runs // 2))]
+times = collections.defaultdict(list)
+for way, line, encodings, count in WAYS:
+    servers = {"ovinta": web.PageServer(page_folder, encodings=encodings),
+               "floor": web.PageServer(floor_folder, encodings=encodings)}
+    try:
+        for _ in range(count):
+            for subject in ("ovinta", "floor"):
+                with web.browser() as driver:
+                    if line:
+                        driver.execute_cdp_cmd("Network.enable", {})
+                        driver.execute_cdp_cmd("Network.emulateNetworkConditions", line)
+                    origin, region = servers[subject].origin, REGIONS[subject]
+                    times[way, subject, "first"].append(first_text(driver, origin, region))
+                    if subject == "ovinta":  # the floor keeps no copy of itself
+                        driver.execute_script("return navigator.serviceWorker.ready")
+                        deadline = time.monotonic() + 60
+                        while not driver.execute_script("return !!navigator.serviceWorker.controller"):
+                            if time.monotonic() > deadline:
+                                raise AssertionError("the service worker never took the page")
+                            time.sleep(0.1)
+                    times[way, subject, "next"].append(first_text(driver, origin, region))
+    finally:
+        for server in servers.values():
+            server.stop()
 
 
 def page_bytes(folder, names):
-    raw = packed = 0
+    raw = gz = br = 0
     for name in names:
-        with open(os.path.join(folder, name), "rb") as file:
-            data = file.read()
-        raw += len(data)
-        packed += len(gzip.compress(data, 9, mtime=0))
-    return raw, packed
+        path = os.path.join(folder, name)
+        raw += os.path.getsize(path)
+        gz += os.path.getsize(path + ".gz") if os.path.exists(path + ".gz") else os.path.getsize(path)
+        br += os.path.getsize(path + ".br") if os.path.exists(path + ".br") else os.path.getsize(path)
+    return raw, gz, br
 
 
 # What the first visit loads before the window shows, and all the
 # service worker keeps.
 start = ["index.html", "loader.js", "ovinta.js", "ovinta.wasm"]
-everything = sorted(os.listdir(page_folder))
+everything = sorted(name for name in os.listdir(page_folder) if not name.endswith((".gz", ".br")))
 median = {key: statistics.median(values) for key, values in times.items()}
-print(f"page: navigation to the first frame that shows the result (medians of {runs}), beside a page of one Qt label")
-for visit, what in (("first", "first visit, nothing kept"), ("next", "next visit, from the kept copy")):
-    print(f"  {what:32} {median['ovinta', visit]:7.0f} ms   floor {median['floor', visit]:7.0f} ms   "
-          f"x{median['ovinta', visit] / median['floor', visit]:.2f}")
+print(f"page: navigation to the first frame that shows the result (medians), beside a page of one Qt label")
+for way, _, _, count in WAYS:
+    print(f"  {way} ({count} runs)")
+    for visit, what in (("first", "first visit, nothing kept"), ("next", "next visit, from the kept copy")):
+        ovinta, floor = median[way, "ovinta", visit], median[way, "floor", visit]
+        print(f"    {what:32} {ovinta:7.0f} ms   floor {floor:7.0f} ms   x{ovinta / floor:.2f}")
 for label, names in (("to start", start), ("the whole page", everything)):
-    raw, packed = page_bytes(page_folder, names)
-    print(f"  bytes {label:16} {raw / 1e6:6.2f} MB raw  {packed / 1e6:6.2f} MB gzip-compressed")
-floor_raw, floor_packed = page_bytes(floor_folder, ["index.html", "loader.js", "floor_window.js", "floor_window.wasm"])
-print(f"  bytes of the floor page  {floor_raw / 1e6:6.2f} MB raw  {floor_packed / 1e6:6.2f} MB gzip-compressed")
-raw, packed = page_bytes(page_folder, everything)
-print(f"page: first frame x{median['ovinta', 'first'] / median['floor', 'first']:.2f} of a one-label Qt page "
-      f"({median['ovinta', 'first']:.0f} ms), next visit {median['ovinta', 'next']:.0f} ms · "
-      f"{packed / 1e6:.2f} MB gzip-compressed, {raw / 1e6:.2f} MB raw")
+    raw, gz, br = page_bytes(page_folder, names)
+    print(f"  bytes {label:16} {raw / 1e6:6.2f} MB raw  {gz / 1e6:6.2f} MB gzip  {br / 1e6:6.2f} MB brotli")
+raw, gz, br = page_bytes(page_folder, ["ovinta.js", "ovinta.wasm"])
+print(f"  bytes of the program   {raw / 1e6:6.2f} MB raw  {gz / 1e6:6.2f} MB gzip  {br / 1e6:6.2f} MB brotli")
+raw, gz, br = page_bytes(floor_folder, ["index.html", "loader.js", "floor_window.js", "floor_window.wasm"])
+print(f"  bytes of the floor page  {raw / 1e6:6.2f} MB raw  {gz / 1e6:6.2f} MB gzip  {br / 1e6:6.2f} MB brotli")
+raw, gz, _ = page_bytes(page_folder, everything)
+here, slow = WAYS[0][0], WAYS[1][0]
+print(f"page: first frame x{median[here, 'ovinta', 'first'] / median[here, 'floor', 'first']:.2f} of a one-label "
+      f"Qt page ({median[here, 'ovinta', 'first']:.0f} ms), next visit x"
+      f"{median[here, 'ovinta', 'next'] / median[here, 'floor', 'next']:.2f}; at 10 Mbit/s "
+      f"{median[slow, 'ovinta', 'first'] / 1000:.1f} s, next {median[slow, 'ovinta', 'next'] / 1000:.2f} s · "
+      f"{gz / 1e6:.2f} MB gzip, {raw / 1e6:.2f} MB raw")

@@ -65,8 +65,8 @@ done
 if command -v autopkgtest >/dev/null && [[ $(id -u) -eq 0 ]]; then
     was_installed=$(dpkg-query -W -f='${Status}' ovinta 2>/dev/null | grep -c "install ok installed" || true)
     status=0
-    within 600 "Debian's autopkgtest of the installed package" \
-        autopkgtest --quiet "$source_dir" "$package" -- null >"$work/autopkgtest.log" 2>&1 || status=$?
+    (within 600 "Debian's autopkgtest of the installed package" \
+        autopkgtest --quiet "$source_dir" "$package" -- null >"$work/autopkgtest.log" 2>&1) || status=$?
     # Another package tool at work on this machine may hold dpkg's lock a while.
     if [[ $was_installed -eq 0 ]] &&
         ! within 300 "dpkg's lock, to remove the package again" apt-get -qq -o DPkg::Lock::Timeout=240 \

@@ -42,10 +42,19 @@
     })().catch(() => {});
   }
 
+  // At a first visit the worker is registered once the program runs
+  // (keepForOffline): it finds the program here, for the server to confirm.
+  function handOver(url, response) {
+    if (!("serviceWorker" in navigator) || navigator.serviceWorker.controller) return;
+    const copy = response.clone();
+    caches.open("ovinta-fetched").then(cache => cache.put(url, copy)).catch(() => {});
+  }
+
   async function compile(url) {
     const response = await fetch(url);
     if (!response.ok) throw new Error(url + ": " + response.status);
     showProgress(response);
+    handOver(url, response);
     // Streaming needs the server to name the file's type; a server that does
     // not gets the whole file compiled at once.
     if (WebAssembly.compileStreaming && response.headers.get("Content-Type")?.startsWith("application/wasm"))

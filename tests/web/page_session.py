@@ -201,13 +201,14 @@ def served(folder, **browser_options):
 class Page:
     """The page opened in `driver` from `origin`, once the window is shown."""
 
-    def __init__(self, driver, origin=None, timeout=90):
-        """Opens the page at `origin`, or, without one, reloads it."""
+    def __init__(self, driver, origin=None, timeout=90, reload=True):
+        """Opens the page at `origin`, or, without one, reloads it (or, with
+        `reload` false, waits for the page the browser is opening)."""
         self.driver = driver
         self.button_down = False
         if origin:
             driver.get(origin + "/")
-        else:
+        elif reload:
             driver.refresh()
         deadline = time.monotonic() + timeout
         while not self.window_shown():
