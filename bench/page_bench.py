@@ -78,12 +78,8 @@ for way, line, encodings, count in WAYS:
                     origin, region = servers[subject].origin, REGIONS[subject]
                     times[way, subject, "first"].append(first_text(driver, origin, region))
                     if subject == "ovinta":  # the floor keeps no copy of itself
-                        driver.execute_script("return navigator.serviceWorker.ready")
-                        deadline = time.monotonic() + 60
-                        while not driver.execute_script("return !!navigator.serviceWorker.controller"):
-                            if time.monotonic() > deadline:
-                                raise AssertionError("the service worker never took the page")
-                            time.sleep(0.1)
+                        web.wait_for(driver, "return !!navigator.serviceWorker.controller",
+                                     "the service worker to keep the page")
                     times[way, subject, "next"].append(first_text(driver, origin, region))
     finally:
         for server in servers.values():
@@ -105,7 +101,7 @@ def page_bytes(folder, names):
 start = ["index.html", "loader.js", "ovinta.js", "ovinta.wasm"]
 everything = sorted(name for name in os.listdir(page_folder) if not name.endswith((".gz", ".br")))
 median = {key: statistics.median(values) for key, values in times.items()}
-print(f"page: navigation to the first frame that shows the result (medians), beside a page of one Qt label")
+print("page: navigation to the first frame that shows the result (medians), beside a page of one Qt label")
 for way, _, _, count in WAYS:
     print(f"  {way} ({count} runs)")
     for visit, what in (("first", "first visit, nothing kept"), ("next", "next visit, from the kept copy")):

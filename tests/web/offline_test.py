@@ -9,7 +9,6 @@ visit, and only the new one is kept.
 import shutil
 import sys
 import tempfile
-import time
 
 from selenium.webdriver.common.keys import Keys
 
@@ -27,18 +26,11 @@ def kept_copies(driver):
         "const done = arguments[arguments.length - 1]; caches.keys().then(done);")
 
 
-def wait_for(driver, script, what, timeout=30):
-    deadline = time.monotonic() + timeout
-    while not driver.execute_script(script):
-        if time.monotonic() > deadline:
-            raise AssertionError("never: " + what)
-        time.sleep(0.2)
-
 
 try:
     with web.browser() as driver:
         web.Page(driver, server.origin)
-        wait_for(driver, "return !!navigator.serviceWorker.controller", "the service worker controls the page")
+        web.wait_for(driver, "return !!navigator.serviceWorker.controller", "the service worker controls the page")
         first = kept_copies(driver)
         checks.expect(len(first) == 1, f"one visit keeps one copy of the page ({first})")
 
@@ -66,7 +58,7 @@ try:
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         driver.refresh()
-        wait_for(driver, "return !!document.querySelector('meta[name=test-version]')",
+        web.wait_for(driver, "return !!document.querySelector('meta[name=test-version]')",
                  "the new version is shown at the next visit")
         copies = kept_copies(driver)
         checks.expect(len(copies) == 1 and copies != first and copies[0].startswith("ovinta-2-"),

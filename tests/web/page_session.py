@@ -198,6 +198,16 @@ def served(folder, **browser_options):
         scratch.cleanup()
 
 
+def wait_for(driver, script, what, timeout=60):
+    """Waits until `script` returns something true in the page; fails
+    naming `what` when it takes longer than `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while not driver.execute_script(script):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.1)
+
+
 class Page:
     """The page opened in `driver` from `origin`, once the window is shown."""
 

@@ -34,13 +34,6 @@ def downloads(requests):
     return collections.Counter(path for method, path, status in requests if method == "GET" and status == 200)
 
 
-def wait_for(driver, script, what, timeout=60):
-    deadline = time.monotonic() + timeout
-    while not driver.execute_script(script):
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.1)
-
 
 web.skip_unless_browser()
 checks = web.Checks()
@@ -48,7 +41,7 @@ server = web.PageServer(sys.argv[1], encodings=("br", "gzip"), handler=SlowLineH
 try:
     with web.browser() as driver:
         web.Page(driver, server.origin)
-        wait_for(driver, "return !!navigator.serviceWorker.controller", "the service worker to keep the page")
+        web.wait_for(driver, "return !!navigator.serviceWorker.controller", "the service worker to keep the page")
         first = list(server.requests)
         sent = downloads(first)
         twice = {path: count for path, count in sent.items() if count > 1}
@@ -71,7 +64,7 @@ try:
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         del server.requests[:]
         web.Page(driver, server.origin)
-        wait_for(driver, "return !!navigator.serviceWorker.controller", "the service worker to keep the page")
+        web.wait_for(driver, "return !!navigator.serviceWorker.controller", "the service worker to keep the page")
         sent = downloads(server.requests)
         checks.expect(sent["/ovinta.wasm"] == 1,
                       f"with the HTTP cache off, the program is sent once ({sent['/ovinta.wasm']} times)")
