@@ -16,6 +16,19 @@ for tool in orca xdotool /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 
+# The desktop lives in a PID namespace of its own, as a machine of its own
+# would: the other programs of this machine (other tests' sessions, another
+# user's Orca) are neither seen, counted nor ended here, and its Orca, which
+# runs once per user, meets no other.
+if [[ -z ${OVINTA_CONTRIBUTOR_DESKTOP:-} ]]; then
+    namespace=(unshare --pid --fork --mount-proc --kill-child=SIGTERM)
+    [[ $(id -u) -ne 0 ]] && namespace=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child=SIGTERM)
+    "${namespace[@]}" true 2>/dev/null ||
+        { echo "this machine allows no PID namespace, which this test needs to keep to itself"; exit 77; }
+    exec env OVINTA_CONTRIBUTOR_DESKTOP=yes "${namespace[@]}" -- "$BASH" "$0" "$@"
+fi
+unset OVINTA_CONTRIBUTOR_DESKTOP
+
 # Its sockets need a short path, as a real desktop's in /run/user have.
 source "$tests/socket_folder.sh"
 source "$tests/time_bound.sh"
@@ -23,8 +36,8 @@ desktop=$(make_socket_folder contributor-desktop) || exit 1
 mkdir -p "$desktop"/{home,log}
 mkdir -m 700 "$desktop/runtime"
 
-# The services of a desktop session, by process id. The test runs alone, so
-# those that were not running before it are its own or its tests'.
+# The services of a desktop session, by process id. In the test's own PID
+# namespace, those that were not running before it are its own or its tests'.
 services='^(Xvfb|Xwayland|dbus-daemon|at-spi-bus-laun|at-spi2-registr|dconf-service|orca|speech-dispatch|sd_generic|sd_espeak-ng|sd_dummy|script|ovinta|weston|sway|xdotool)$'
 running_services() { ps -e -o pid=,comm= | awk -v names="$services" '$2 ~ names { print $1 }' | sort; }
 running_services >"$desktop/log/processes-before"
@@ -46,7 +59,7 @@ end_desktop() {
 trap end_desktop EXIT
 trap "exit 143" TERM
 trap "exit 130" INT
-# Their Orca, where this test starts one, is silent too.
+# Their Orca is silent too.
 source "$tests/silent_speech.sh"
 write_silent_speech_configuration "$desktop/home/.config"
 
@@ -71,16 +84,12 @@ found_accessibility_bus() {
     [[ -n $accessibility_bus ]]
 }
 wait_until 30 "the desktop's accessibility bus" found_accessibility_bus
-# Orca runs once per user: where the contributor's own Orca runs already, it
-# is the one that must stay; it is only looked at.
-their_orca=$(pgrep -u "$(id -u)" -x orca | head -1 || true)
-if [[ -z $their_orca ]]; then
-    start orca "${desktop_env[@]}" GSETTINGS_BACKEND=memory orca
-    their_orca=$!
-    # Orca is up once it has started its speech-dispatcher.
-    wait_until 60 "the contributor's Orca to start its speech-dispatcher" \
-        test -S "$desktop/runtime/speech-dispatcher/speechd.sock"
-fi
+# Their Orca, the only one in this namespace.
+start orca "${desktop_env[@]}" GSETTINGS_BACKEND=memory orca
+their_orca=$!
+# Orca is up once it has started its speech-dispatcher.
+wait_until 60 "the contributor's Orca to start its speech-dispatcher" \
+    test -S "$desktop/runtime/speech-dispatcher/speechd.sock"
 sleep 1  # let their desktop settle before it is looked at
 [[ $(ps -o comm= -p "$their_orca") == orca ]] || { echo "the contributor's Orca did not start"; cat "$desktop/log/orca"; exit 1; }
 

@@ -150,6 +150,10 @@ def browser(ratio=1, width=1024, height=768):
     service = Service(shutil.which("chromedriver"), log_path=os.devnull, env=environment)
     driver = webdriver.Chrome(service=service, options=options)
     try:
+        # Every step has its bound: a page that never loads, or a script
+        # that never answers, fails the test within a minute.
+        driver.set_page_load_timeout(60)
+        driver.set_script_timeout(30)
         # The viewport, not the outer window, is what the page has.
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
