@@ -85,7 +85,9 @@
         onLoaded: () => {
           loading.remove();
           say("Ovinta ist bereit.");
-          keepForOffline();
+          // Once the window has shown its first frames, not before: the
+          // worker's start takes time the first frame would wait for.
+          setTimeout(keepForOffline, 1000);
         },
       },
     });
