@@ -66,7 +66,8 @@ if command -v autopkgtest >/dev/null && [[ $(id -u) -eq 0 ]]; then
     was_installed=$(dpkg-query -W -f='${Status}' ovinta 2>/dev/null | grep -c "install ok installed" || true)
     status=0
     (within 600 "Debian's autopkgtest of the installed package" \
-        autopkgtest --quiet "$source_dir" "$package" -- null >"$work/autopkgtest.log" 2>&1) || status=$?
+        autopkgtest --quiet --output-dir "$work/autopkgtest" "$source_dir" "$package" -- null \
+            >"$work/autopkgtest.log" 2>&1) || status=$?
     # Another package tool at work on this machine may hold dpkg's lock a while.
     if [[ $was_installed -eq 0 ]] &&
         ! within 300 "dpkg's lock, to remove the package again" apt-get -qq -o DPkg::Lock::Timeout=240 \
@@ -77,5 +78,12 @@ if command -v autopkgtest >/dev/null && [[ $(id -u) -eq 0 ]]; then
     fi
     echo "autopkgtest:"
     grep -E '^[a-z0-9-]+ +(PASS|FAIL|SKIP|FLAKY)' "$work/autopkgtest.log" | sed 's/^/  /'
-    [[ $status -eq 0 ]] || { grep -v '^ovinta-' "$work/autopkgtest.log" | tail -30; echo "autopkgtest failed ($status)"; exit 1; }
+    if [[ $status -ne 0 ]]; then
+        # What the tests said.
+        for said in "$work"/autopkgtest/*-std{out,err}; do
+            [[ -s $said ]] && { echo "  $(basename "$said"):"; sed 's/^/    /' "$said"; }
+        done
+        echo "autopkgtest failed ($status)"
+        exit 1
+    fi
 fi
