@@ -52,8 +52,13 @@ int IgnoreError(Display*, XErrorEvent*) {
 class Server {
   public:
     Server() : display(XOpenDisplay(nullptr)) {
-        if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
-            std::fprintf(stderr, "display_bench: no X server with the DAMAGE extension\n");
+        if (!display) {
+            const char* name = std::getenv("DISPLAY");
+            std::fprintf(stderr, "display_bench: cannot open the X display %s\n", name ? name : "(none)");
+            std::exit(2);
+        }
+        if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+            std::fprintf(stderr, "display_bench: the X server has no DAMAGE extension\n");
             std::exit(2);
         }
         XSetErrorHandler(IgnoreError);
