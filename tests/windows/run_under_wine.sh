@@ -27,6 +27,9 @@ shift
 arguments=("$@")
 [[ -n $qtest_log ]] && arguments+=(-o "Z:${qtest_log//\//\\},txt")
 status=0
-wine_step wine "$program" "${arguments[@]}" || status=$?
+# A whole test program, the window tests' many cases: QTest bounds each of its
+# functions itself; on a busy 2-core machine the longest takes over three
+# minutes under Wine.
+wine_step_seconds=900 wine_step wine "$program" "${arguments[@]}" || status=$?
 [[ -n $qtest_log ]] && tr -d '\r' <"$qtest_log"
 exit $status
