@@ -38,8 +38,8 @@ heard_after_checked() {  # TEXT
         grep -F -m1 -- "$1" || true)
     [[ -n $heard ]]
 }
-expect_spoken() {  # TEXT: Orca says a line holding TEXT, within its time bound
-    if ! (wait_until 30 "Orca to say \"$1\"" heard_after_checked "$1"); then
+expect_spoken() {  # TEXT [SECONDS]: Orca says a line holding TEXT, within SECONDS (30)
+    if ! (wait_until "${2:-30}" "Orca to say \"$1\"" heard_after_checked "$1"); then
         echo "Orca said:"
         grep -F "SPEECH OUTPUT: '" "$spoken" | sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/  \1/"
         exit 1
@@ -52,7 +52,9 @@ press() {  # KEY: one real key press, through the X server
     within 10 "the key $1 to be pressed" "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --window "$window" "$1"
 }
 
-expect_spoken "Screen reader on"
+# Orca's own start (Python, the accessibility bus, speech-dispatcher) is the
+# slowest step on a busy machine.
+expect_spoken "Screen reader on" 90
 "${desktop_env[@]}" "$program" >"$scratch/program.out" 2>&1 &
 session_pids=($! "${session_pids[@]}")
 window=""
