@@ -15,39 +15,11 @@ command -v orca >/dev/null && command -v xdotool >/dev/null || { echo "orca or x
 # the contributor's Orca nor touches it, and it ends with the namespace.
 session_needs_namespace=yes
 source "$(dirname "$0")/desktop_session.sh"
-spoken=$scratch/orca.log
-
 source "$(dirname "$0")/silent_speech.sh"
+source "$(dirname "$0")/orca_speech.sh"
 write_silent_speech_configuration "$scratch/config"
+start_orca
 
-# Orca writes its log through a buffer, line by line only to a terminal: so it
-# writes to a terminal of its own, which `script` copies into the log as it
-# comes. Orca speaks English, whatever the machine's language: only the
-# program's own words are checked, and those are German.
-# `script` ends when its input does: it reads from a pipe that stays open.
-mkfifo "$scratch/input"
-exec 7<>"$scratch/input"
-"${desktop_env[@]}" LANG=C.UTF-8 GSETTINGS_BACKEND=memory \
-    script --quiet --flush --command 'orca --debug-file=/dev/stdout -e speech' "$spoken" <&7 >/dev/null 2>&1 &
-session_pids=($! "${session_pids[@]}")
-
-checked=0  # the log lines already matched: every expectation comes after the last
-heard=""
-heard_after_checked() {  # TEXT
-    heard=$(grep -n -F "SPEECH OUTPUT: '" "$spoken" 2>/dev/null | awk -F: -v after="$checked" '$1 > after' |
-        grep -F -m1 -- "$1" || true)
-    [[ -n $heard ]]
-}
-expect_spoken() {  # TEXT [SECONDS]: Orca says a line holding TEXT, within SECONDS (30)
-    if ! (wait_until "${2:-30}" "Orca to say \"$1\"" heard_after_checked "$1"); then
-        echo "Orca said:"
-        grep -F "SPEECH OUTPUT: '" "$spoken" | sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/  \1/"
-        exit 1
-    fi
-    heard_after_checked "$1"
-    checked=${heard%%:*}
-    echo "heard: $(sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/\1/" <<<"$heard")"
-}
 press() {  # KEY: one real key press, through the X server
     within 10 "the key $1 to be pressed" "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --window "$window" "$1"
 }

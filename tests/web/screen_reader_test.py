@@ -48,12 +48,18 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
 
     checks.expect(not any("Screen Reader" in n["name"] or "Enable" in n["name"] for n in nodes),
                   "no English button to turn the screen reader's copy on")
-    for name, value, low, high in (("Länge des Rohlings in Sekunden", 4800, 4000, 7200),
-                                   ("Länge des MPEG-Streams in Sekunden", 3600, 1, 7200)):
-        bar = find(nodes, {"scrollbar"}, name)
+    # A slider, for which screen readers leave their browse mode by
+    # themselves; its value worded as the field beside it shows it (the
+    # tree's valuetext stays empty here; Orca hears the words, its own test).
+    for name, value, words, low, high in (("Länge des Rohlings in Sekunden", 4800, "80:00", 4000, 7200),
+                                          ("Länge des MPEG-Streams in Sekunden", 3600, "60:00", 1, 7200)):
+        bar = find(nodes, {"slider"}, name)
         checks.expect(bar is not None and (bar["value"], bar.get("valuemin"), bar.get("valuemax"),
                                             bar.get("orientation")) == (value, low, high, "horizontal"),
-                      f"a horizontal scroll bar {name!r} at {value} from {low} to {high} ({bar})")
+                      f"a horizontal slider {name!r} at {value} from {low} to {high} ({bar})")
+        said = page.execute(f"""return [...window_element().querySelectorAll('[role=slider]')]
+            .find(e => e.getAttribute('aria-label') === {name!r})?.getAttribute('aria-valuetext');""")
+        checks.expect(said == words, f"which it says as {words} ({said!r})")
     for name in ("Audio 1", "Audio 2"):
         box = find(nodes, {"checkbox"}, name)
         checks.expect(box is not None and box.get("checked") == "true", f"a check box {name!r}, checked ({box})")
@@ -83,12 +89,13 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     time.sleep(1)
     spoken = [words for words in driver.execute_script("return window.spokenWords") if words]
     ceiling = "Obergrenze {} KBit/S statt der zu hohen errechneten Video-Bitrate"
-    expected = ["Video-Bitrate 1562 KBit/S", ceiling.format(2344), ceiling.format(2472), "128 KBit/S",
-                "160 KBit/S, " + ceiling.format(2440), "112 KBit/S, " + ceiling.format(2488)]
+    # The list's rate the screen reader reads from the list itself.
+    expected = ["Video-Bitrate 1562 KBit/S", ceiling.format(2344), ceiling.format(2472), ceiling.format(2440),
+                ceiling.format(2488)]
     checks.expect(spoken == expected, f"the live region says each new result once, in order: {spoken}")
 
     nodes = tree(driver)
-    bar = find(nodes, {"scrollbar"}, "Länge des Rohlings in Sekunden")
+    bar = find(nodes, {"slider"}, "Länge des Rohlings in Sekunden")
     checks.expect(bar is not None and bar["value"] == 7200, f"the disc's bar now stands at 7200 ({bar})")
     box = find(nodes, {"checkbox"}, "Audio 1")
     checks.expect(box is not None and box.get("checked") == "false", f"the first track's box is unchecked ({box})")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform.h"
 
+#include "seconds_value_text.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -16,6 +18,7 @@ namespace ovinta::platform {
 // this one small window costs the others nothing they would notice.
 void PrepareStart(int, char*[]) {
     qputenv("QT_WASM_ENABLE_ACCESSIBILITY", "1");
+    WordSecondsAsTimes();
 }
 
 // Qt is linked into the page, so its translations are too.

@@ -5,11 +5,11 @@
 
 namespace ovinta::platform {
 
-// Qt's wasm platform keeps the browser's focus on its canvas: the screen
-// reader finds the list and its choice in the page's tree, but hears nothing
-// as the list takes the focus or its choice changes. So the program says it.
+// The browser's focus follows Qt's to the list's copy in the page, a list of
+// the same entries: the screen reader says the chosen rate as the list takes
+// the focus and as the choice changes, as it does for a page's own list.
 bool ScreenReadersReadListChoices() {
-    return false;
+    return true;
 }
 
 // Browsers' screen readers speak a change of an ARIA live region of the page

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The page as a blind user meets it: Orca beside a real browser (chromium or
+# firefox-esr, not headless) in a private desktop session (X server, session
+# bus and the AT-SPI bus it starts), keys pressed through the X server's XTEST
+# as a keyboard presses them, no pointer. The lines Orca logs as SPEECH OUTPUT
+# are what the user hears.
+#   browser_screen_reader_test.sh chromium|firefox-esr PAGE_FOLDER
+set -euo pipefail
+browser=$1 page=$(realpath "$2")
+
+for tool in orca xdotool "$browser"; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+# One Orca per user, and the browser's own processes: in a PID namespace of
+# their own, as in the desktop's screen-reader test.
+session_needs_namespace=yes
+source "$(dirname "$0")/../desktop_session.sh"
+source "$(dirname "$0")/../silent_speech.sh"
+source "$(dirname "$0")/../orca_speech.sh"
+write_silent_speech_configuration "$scratch/config"
+
+# The page's folder, served on a port of the test's own.
+mkfifo "$scratch/port"
+"${desktop_env[@]}" /usr/bin/python3 -c '
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+handler.log_message = lambda *args: None
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+with open(sys.argv[2], "w") as port:
+    print(server.server_address[1], file=port)
+server.serve_forever()' "$page" "$scratch/port" 2>/dev/null &
+session_pids=($! "${session_pids[@]}")
+read -r -t 30 port <"$scratch/port" || timed_out 30 "the page's server to name its port"
+
+start_orca
+expect_spoken "Screen reader on" 90
+
+# Each browser with a profile of its own in the scratch folder, told to
+# show its accessibility tree, with nothing of a first start in the way.
+url=http://127.0.0.1:$port/
+case $browser in
+    chromium)
+        # The page is German, the browser's own language here English: it
+        # would offer a translation, in an alert that Orca reads.
+        mkdir -p "$scratch/profile/Default"
+        echo '{"translate": {"enabled": false}}' >"$scratch/profile/Default/Preferences"
+        sandbox=()
+        [[ $(id -u) -eq 0 ]] && sandbox=(--no-sandbox)
+        "${desktop_env[@]}" ACCESSIBILITY_ENABLED=1 chromium "${sandbox[@]}" --user-data-dir="$scratch/profile" \
+            --no-first-run --no-default-browser-check --disable-gpu --force-renderer-accessibility \
+            --password-store=basic --window-position=0,0 --window-size=640,480 \
+            "$url" >"$scratch/browser.out" 2>&1 &
+        ;;
+    firefox-esr)
+        mkdir -p "$scratch/profile"
+        cat >"$scratch/profile/user.js" <<'PREFS'
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("app.update.enabled", false);
+user_pref("browser.tabs.warnOnClose", false);
+user_pref("accessibility.force_disabled", -1);
+user_pref("datareporting.policy.firstRunURL", "");
+user_pref("browser.startup.homepage_override.once", "");
+user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
+user_pref("browser.startup.page", 0);
+user_pref("browser.startup.homepage", "about:blank");
+user_pref("browser.newtabpage.enabled", false);
+PREFS
+        "${desktop_env[@]}" GNOME_ACCESSIBILITY=1 MOZ_CRASHREPORTER_DISABLE=1 firefox-esr --no-remote \
+            --profile "$scratch/profile" --width 640 --height 480 "$url" >"$scratch/browser.out" 2>&1 &
+        ;;
+    *) echo "no browser $browser: chromium or firefox-esr"; exit 2 ;;
+esac
+session_pids=($! "${session_pids[@]}")
+
+window=""
+# By its class: Firefox's title is out of xdotool's reach in a C locale.
+found_window() {
+    window=$(within 10 "a look for the browser's window" "${desktop_env[@]}" \
+        xdotool search --onlyvisible --class 'chromium|firefox' 2>/dev/null | head -1) || true
+    [[ -n $window ]]
+}
+if ! (wait_until 60 "the browser's window to appear" found_window); then
+    echo "The browser wrote:"
+    tail -20 "$scratch/browser.out"
+    exit 1
+fi
+found_window
+within 10 "the browser's window to take the focus" "${desktop_env[@]}" LANG=C.UTF-8 xdotool windowfocus --sync "$window"
+expect_spoken "Ovinta ist bereit" 60
+# The page has said all it says unasked: nothing of the window yet.
+before_keys=$(said)
+if grep -E "Länge|Audio|Bitrate|KBit" <<<"$before_keys"; then
+    echo "Orca spoke of the window before the first key:"
+    show_spoken
+    exit 1
+fi
+echo "before the first key, Orca said only: $(tr '\n' ' ' <<<"$before_keys")"
+
+# As a user lets Orca finish before the next key (Orca reads the page out
+# once it has loaded, and a key in the middle of that races with it): until
+# its log has stood still for a second.
+log_size=-1
+log_stands_still() {
+    local size
+    size=$(stat -c %s "$spoken")
+    [[ $size -eq $log_size ]] && return 0
+    log_size=$size
+    sleep 1
+    return 1
+}
+press() {  # KEY: one key pressed and let go through XTEST, as a keyboard does
+    wait_until 30 "Orca to finish speaking" log_stands_still
+    within 10 "the key $1 to be pressed" "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --clearmodifiers "$1"
+}
+# The walk of the desktop's screen-reader test, from the top of the page.
+# A slider takes Orca out of its browse mode by itself; the user hears so,
+# and only then do the arrow keys reach the page.
+press Tab
+expect_spoken "Länge des Rohlings in Sekunden horizontal slider 80:00"
+expect_spoken "Focus mode"
+press Right
+expect_spoken "Video-Bitrate 1562 KBit/S"
+press End
+expect_spoken "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate"
+press Tab
+expect_spoken "Audio 1 check box checked"
+press space
+expect_spoken "Obergrenze 2472 KBit/S statt der zu hohen errechneten Video-Bitrate"
+press shift+Tab
+expect_spoken "Länge des Rohlings in Sekunden horizontal slider 120:00"
+expect_spoken "Focus mode"
+press Home
+expect_spoken "Video-Bitrate 1400 KBit/S"
+press Tab
+expect_spoken "Audio 1 check box not checked"
+press Tab
+expect_spoken "Audio 2 check box checked"
+press Tab
+expect_spoken "Länge des MPEG-Streams in Sekunden horizontal slider 60:00"
+press Tab
+expect_spoken "Bitrate Audio combo box"
+expect_spoken "128 KBit/S"
+press Down
+expect_spoken "160 KBit/S"
+expect_spoken "Video-Bitrate 1363 KBit/S"
+# Past the last control, Tab leaves the window for the browser.
+press Tab
+sleep 2
+
+# Each result and each chosen rate once: nothing said twice, nothing done
+# twice (a second toggle or step would have said another result).
+repeated=$(said | grep -E "KBit/S" | sort | uniq -d)
+if [[ -n $repeated ]]; then
+    echo "Orca said these more than once: $repeated"
+    show_spoken
+    exit 1
+fi
+echo "Orca named each control as Tab reached it, and said each result and rate once"

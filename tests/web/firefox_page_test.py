@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The page in Firefox ESR as a person without a screen reader uses it: Tab
+from the page into the window, then keys, clicks and a dragged thumb, each
+followed by the result as the desktop program computes it, the ceiling in red.
+  firefox_page_test.py PAGE_FOLDER
+"""
+import sys
+import time
+
+import firefox_session as firefox
+import page_session as web
+
+checks = web.Checks()
+with firefox.served(sys.argv[1]) as (driver, server, scratch):
+    page = firefox.Page(driver, server.origin)
+
+    def result_reads(expected, red, what):
+        # The copy has the text at once; the screen has it at the next frame.
+        deadline = time.monotonic() + 10
+        while True:
+            text, red_ink = page.result(), page.red_share("lblResult", scratch)
+            if (text == expected and (red_ink > 0.5) == red) or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        checks.expect(text == expected and (red_ink > 0.5) == red, f"{what}: {text!r}, {red_ink:.0%} of its ink red")
+
+    result_reads("1561 KBit/S", False, "the start-up result")
+    # No click first: Tab from the page reaches the disc's bar.
+    for step, expected, red, what in (
+            (lambda: page.press("Tab", "Right"), "1562 KBit/S", False, "Tab into the window, Right on the disc's bar"),
+            (lambda: page.press("End"), "2344 KBit/S", True, "End: the ceiling"),
+            (lambda: page.press("Home"), "1251 KBit/S", False, "Home: the smallest disc"),
+            (lambda: page.press("Tab", "Space"), "1400 KBit/S", False, "Tab and space: the first track off, once"),
+            (lambda: page.click("cbStream(2)"), "1549 KBit/S", False, "a click: the second track off too"),
+            (lambda: page.click("cbStream(2)"), "1400 KBit/S", False, "another click: the second track on again")):
+        step()
+        result_reads(expected, red, what)
+
+    # The stream's thumb, dragged to the left: the result follows.
+    x, y, w, h = web.DESIGN_PLACES["scrMPGSize"]
+    thumb = x + 20 + (w - 40) * (3600 - 1) / (7200 - 1)
+    page.drag((thumb, y + h / 2), (thumb - 40, y + h / 2))
+    stream = page.text_of("txtMPEGSizeinSec")
+    # 40 pixels of a trough of about a hundred for 7199 seconds.
+    checks.expect(stream is not None and stream.isdigit() and 300 < int(stream) < 2000,
+                  f"dragging the stream's thumb shortens the stream ({stream!r} s)")
+    result = page.result()
+    checks.expect(result not in (None, "1400 KBit/S") and result.endswith("KBit/S"),
+                  f"and changes the result ({result!r})")
+checks.exit()

@@ -1,0 +1,188 @@
+# SPDX-License-Identifier: MIT
+"""The page in a headless Firefox ESR, driven through Firefox's own remote
+protocol, Marionette (Debian packages no geckodriver, which only forwards to
+it): real key and pointer actions, scripts in the page, screenshots. The
+browser has a profile and a /tmp of its own and ends with the session, when a
+test fails too.
+"""
+import base64
+import contextlib
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+
+import page_session as web
+
+# WebDriver's key values.
+KEYS = {"Tab": "\ue004", "Space": " ", "Right": "\ue014", "End": "\ue010", "Home": "\ue011"}
+
+
+class Marionette:
+    """A client of Marionette's protocol: messages of JSON, each sent as its
+    length, a colon and the message."""
+
+    def __init__(self, port, timeout=60):
+        self.socket = socket.create_connection(("127.0.0.1", port), timeout=timeout)
+        self.buffer = b""
+        self.next_id = 0
+        self.receive()  # the greeting
+        self.command("WebDriver:NewSession", {"capabilities": {"alwaysMatch": {"pageLoadStrategy": "normal"}}})
+
+    def receive(self):
+        while b":" not in self.buffer:
+            self.buffer += self.read_some()
+        length, _, self.buffer = self.buffer.partition(b":")
+        while len(self.buffer) < int(length):
+            self.buffer += self.read_some()
+        message, self.buffer = self.buffer[:int(length)], self.buffer[int(length):]
+        return json.loads(message)
+
+    def read_some(self):
+        data = self.socket.recv(65536)
+        if not data:
+            raise ConnectionError("Firefox closed its remote protocol")
+        return data
+
+    def command(self, name, parameters=None):
+        self.next_id += 1
+        message = json.dumps([0, self.next_id, name, parameters or {}]).encode()
+        self.socket.sendall(str(len(message)).encode() + b":" + message)
+        while True:
+            kind, message_id, error, result = self.receive()
+            if kind == 1 and message_id == self.next_id:
+                break
+        if error:
+            raise RuntimeError(f"{name}: {error.get('error')}: {error.get('message')}")
+        return result
+
+    def execute_script(self, script, *args):
+        return self.command("WebDriver:ExecuteScript", {"script": script, "args": list(args)})["value"]
+
+    def perform(self, *sources):
+        self.command("WebDriver:PerformActions", {"actions": list(sources)})
+        self.command("WebDriver:ReleaseActions")
+
+    def screenshot(self, path):
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(self.command("WebDriver:TakeScreenshot", {})["value"]))
+        return path
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+@contextlib.contextmanager
+def served(folder):
+    """The page's folder served on a port of its own, and a headless Firefox
+    ESR that has it open: (Marionette client, server, scratch folder)."""
+    if not shutil.which("firefox-esr"):
+        print("firefox-esr is not installed")
+        raise SystemExit(77)
+    scratch = tempfile.TemporaryDirectory(prefix="ovinta-firefox-")
+    server = web.PageServer(folder)
+    profile = os.path.join(scratch.name, "profile")
+    os.mkdir(profile)
+    port = free_port()
+    with open(os.path.join(profile, "user.js"), "w") as prefs:
+        for name, value in (("marionette.port", port), ("browser.shell.checkDefaultBrowser", False),
+                            ("datareporting.policy.dataSubmissionEnabled", False),
+                            ("toolkit.telemetry.reportingpolicy.firstRun", False),
+                            ("browser.aboutwelcome.enabled", False), ("app.update.enabled", False)):
+            prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+    environment = {"PATH": os.environ["PATH"], "HOME": scratch.name, "TMPDIR": scratch.name,
+                   "MOZ_CRASHREPORTER_DISABLE": "1", "LANG": "C.UTF-8"}
+    browser = subprocess.Popen(["firefox-esr", "--headless", "--marionette", "--no-remote", "--profile", profile,
+                                "--window-size=1024,768", "about:blank"], env=environment,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        deadline = time.monotonic() + 60
+        while True:
+            try:
+                driver = Marionette(port)
+                break
+            except OSError:
+                if time.monotonic() > deadline or browser.poll() is not None:
+                    raise AssertionError("Firefox's remote protocol did not answer within 60 s")
+                time.sleep(0.2)
+        yield driver, server, scratch.name
+    finally:
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(browser.pid, 15)
+        try:
+            browser.wait(10)
+        except subprocess.TimeoutExpired:
+            os.killpg(browser.pid, 9)
+            browser.wait()
+        server.stop()
+        scratch.cleanup()
+
+
+class Page:
+    """The page open in Firefox, once its window is shown; places are in CSS
+    pixels from the window's top-left corner."""
+
+    def __init__(self, driver, origin, timeout=90):
+        self.driver = driver
+        driver.command("WebDriver:Navigate", {"url": origin + "/"})
+        deadline = time.monotonic() + timeout
+        while not self.execute("return !document.getElementById('loading') && !!window_element();"):
+            if time.monotonic() > deadline:
+                raise AssertionError("the window did not appear")
+            time.sleep(0.2)
+        self.left, self.top = self.execute(
+            "const r = window_element().getBoundingClientRect(); return [r.left, r.top];")
+
+    def execute(self, script):
+        return self.driver.execute_script(web.FIND_WINDOW + script)
+
+    def text_of(self, name):
+        """A control's text as its copy for screen readers holds it."""
+        return self.execute(f"""const copy = window_element().querySelector('[id$=".{name}"]');
+                                return copy ? (copy.value || copy.textContent) : null;""")
+
+    def result(self):
+        """The result as its copy for screen readers holds it."""
+        return self.execute("""return [...window_element().querySelectorAll('div')].map(e => e.textContent)
+                                   .find(text => /^\\d+ KBit\\/S$/.test(text)) ?? null;""")
+
+    def pointer(self, *actions):
+        self.driver.perform({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+                             "actions": list(actions)})
+
+    def at(self, x, y, duration=0):
+        return {"type": "pointerMove", "x": round(self.left + x), "y": round(self.top + y), "origin": "viewport",
+                "duration": duration}
+
+    def click(self, name):
+        x, y, w, h = web.DESIGN_PLACES[name]
+        self.pointer(self.at(x + w / 2, y + h / 2), {"type": "pointerDown", "button": 0},
+                     {"type": "pointerUp", "button": 0})
+
+    def drag(self, start, end, steps=5):
+        """Presses at `start`, moves to `end` in steps, and lets go."""
+        moves = [self.at(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps,
+                         duration=50) for i in range(1, steps + 1)]
+        self.pointer(self.at(*start), {"type": "pointerDown", "button": 0}, *moves,
+                     {"type": "pointerUp", "button": 0})
+
+    def press(self, *keys):
+        actions = []
+        for key in keys:
+            actions += [{"type": "keyDown", "value": KEYS[key]}, {"type": "keyUp", "value": KEYS[key]}]
+        self.driver.perform({"type": "key", "id": "keyboard", "actions": actions})
+
+    def red_share(self, name, scratch):
+        """The share of the control's ink that is red, as the screen shows it."""
+        x, y, w, h = web.DESIGN_PLACES[name]
+        whole = self.driver.screenshot(os.path.join(scratch, "page.png"))
+        part = os.path.join(scratch, "part.png")
+        subprocess.run(["convert", whole, "-crop", f"{w - 4}x{h - 4}+{round(self.left + x + 2)}+{round(self.top + y + 2)}",
+                        part], check=True)
+        return web.red_share(part)
