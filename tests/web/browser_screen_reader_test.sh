@@ -19,6 +19,15 @@ source "$(dirname "$0")/../desktop_session.sh"
 source "$(dirname "$0")/../silent_speech.sh"
 source "$(dirname "$0")/../orca_speech.sh"
 write_silent_speech_configuration "$scratch/config"
+# Orca reads a page out as it loads; a voice stops at the user's first key,
+# but the silent one of the tests goes on through it, and the reading then
+# keeps Orca in its browse mode. So this Orca does not read out the page
+# (its one setting apart from the defaults): the keys are the user's.
+mkdir -p "$scratch/data/orca"
+cat >"$scratch/data/orca/user-settings.conf" <<'SETTINGS'
+{"general": {"sayAllOnLoad": false}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"]}}}
+SETTINGS
 
 # The page's folder, served on a port of the test's own.
 mkfifo "$scratch/port"
@@ -92,18 +101,19 @@ fi
 found_window
 within 10 "the browser's window to take the focus" "${desktop_env[@]}" LANG=C.UTF-8 xdotool windowfocus --sync "$window"
 expect_spoken "Ovinta ist bereit" 60
-# The page has said all it says unasked: nothing of the window yet.
+# The page has said all it says unasked, and no control has taken the
+# focus: Orca names none with its role. (Where its caret rests as the page
+# loads, Orca reads that line by itself.)
 before_keys=$(said)
-if grep -E "Länge|Audio|Bitrate|KBit" <<<"$before_keys"; then
-    echo "Orca spoke of the window before the first key:"
+if grep -E "slider|check box|combo box|entry|button" <<<"$before_keys"; then
+    echo "a control took the focus before the first key:"
     show_spoken
     exit 1
 fi
 echo "before the first key, Orca said only: $(tr '\n' ' ' <<<"$before_keys")"
 
-# As a user lets Orca finish before the next key (Orca reads the page out
-# once it has loaded, and a key in the middle of that races with it): until
-# its log has stood still for a second.
+# As a user lets Orca finish before the next key: until its log has stood
+# still for a second.
 log_size=-1
 log_stands_still() {
     local size
