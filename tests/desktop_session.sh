@@ -52,11 +52,29 @@ scratch=$(make_socket_folder ovinta-session) || exit 1
 mkdir -p "$scratch"/{home,config,data,cache,state}
 mkdir -m 700 "$scratch/runtime"
 session_pids=()
+others_in_namespace() {  # whether any process but this shell is left
+    local entry
+    for entry in /proc/[0-9]*; do
+        [[ ${entry#/proc/} -ne 1 ]] && return 0
+    done
+    return 1
+}
 end_session() {
     kill "${session_pids[@]}" 2>/dev/null || true
     # The namespace's first process: the kernel ends what is left with SIGKILL
-    # once this shell is gone; give it a TERM first.
-    [[ $$ -eq 1 ]] && { pkill -TERM -P 1 2>/dev/null; sleep 0.1; } || true
+    # once this shell is gone; give it a TERM first, and a few seconds to end
+    # (a browser still writes its profile into the scratch folder as it goes),
+    # then KILL what is left, before the folder goes.
+    if [[ $$ -eq 1 ]]; then
+        pkill -TERM -P 1 2>/dev/null || true
+        local patience
+        for patience in {1..50}; do
+            others_in_namespace || break
+            sleep 0.1
+        done
+        pkill -KILL -P 1 2>/dev/null || true
+        sleep 0.1
+    fi
     rm -rf "$scratch"
 }
 trap end_session EXIT
