@@ -22,7 +22,6 @@ said() {
     grep -F "SPEECH OUTPUT: '" "$spoken" 2>/dev/null | sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/\1/" || true
 }
 show_spoken() {
-    cp "$spoken" /tmp/fftest/orca-$$-$RANDOM.log
     echo "Orca said:"
     said | sed 's/^/  /'
 }
