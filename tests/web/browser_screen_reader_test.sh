@@ -158,6 +158,13 @@ expect_spoken "128 KBit/S"
 press Down
 expect_spoken "160 KBit/S"
 expect_spoken "Video-Bitrate 1363 KBit/S"
+# The list's own pop-up: the entries as the arrow keys pass them, the choice
+# as Enter takes it.
+press alt+Down
+press Down
+expect_spoken "192 KBit/S"
+press Return
+expect_spoken "Video-Bitrate"
 # Past the last control, Tab leaves the window for the browser.
 press Tab
 sleep 2
