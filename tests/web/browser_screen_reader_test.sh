@@ -29,16 +29,17 @@ cat >"$scratch/data/orca/user-settings.conf" <<'SETTINGS'
  "profiles": {"default": {"profile": ["Default", "default"]}}}
 SETTINGS
 
-# The page's folder, served on a port of the test's own.
+# The page's folder, served on a port of the test's own, by the page tests'
+# own server.
 mkfifo "$scratch/port"
-"${desktop_env[@]}" /usr/bin/python3 -c '
-import functools, http.server, sys
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-handler.log_message = lambda *args: None
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-with open(sys.argv[2], "w") as port:
-    print(server.server_address[1], file=port)
-server.serve_forever()' "$page" "$scratch/port" 2>/dev/null &
+"${desktop_env[@]}" /usr/bin/python3 -B -c '
+import sys, threading
+sys.path.insert(0, sys.argv[1])
+import page_session
+server = page_session.PageServer(sys.argv[2])
+with open(sys.argv[3], "w") as port:
+    print(server.port, file=port)
+threading.Event().wait()' "$(dirname "$(realpath "$0")")" "$page" "$scratch/port" &
 session_pids=($! "${session_pids[@]}")
 read -r -t 30 port <"$scratch/port" || timed_out 30 "the page's server to name its port"
 
@@ -63,22 +64,7 @@ case $browser in
         ;;
     firefox-esr)
         mkdir -p "$scratch/profile"
-        cat >"$scratch/profile/user.js" <<'PREFS'
-user_pref("browser.aboutwelcome.enabled", false);
-user_pref("browser.startup.homepage_override.mstone", "ignore");
-user_pref("browser.shell.checkDefaultBrowser", false);
-user_pref("datareporting.policy.dataSubmissionEnabled", false);
-user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
-user_pref("app.update.enabled", false);
-user_pref("browser.tabs.warnOnClose", false);
-user_pref("accessibility.force_disabled", -1);
-user_pref("datareporting.policy.firstRunURL", "");
-user_pref("browser.startup.homepage_override.once", "");
-user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
-user_pref("browser.startup.page", 0);
-user_pref("browser.startup.homepage", "about:blank");
-user_pref("browser.newtabpage.enabled", false);
-PREFS
+        cp "$(dirname "$0")/firefox_user.js" "$scratch/profile/user.js"
         "${desktop_env[@]}" GNOME_ACCESSIBILITY=1 MOZ_CRASHREPORTER_DISABLE=1 firefox-esr --no-remote \
             --profile "$scratch/profile" --width 640 --height 480 "$url" >"$scratch/browser.out" 2>&1 &
         ;;
@@ -165,7 +151,8 @@ press Down
 expect_spoken "192 KBit/S"
 press Return
 expect_spoken "Video-Bitrate"
-# Past the last control, Tab leaves the window for the browser.
+# Past the last control, Tab leaves the window for the browser; had it
+# come back to the list instead, the list's rate would be said again below.
 press Tab
 sleep 2
 

@@ -72,12 +72,6 @@ class Marionette:
         return path
 
 
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
 @contextlib.contextmanager
 def served(folder):
     """The page's folder served on a port of its own, and a headless Firefox
@@ -89,13 +83,12 @@ def served(folder):
     server = web.PageServer(folder)
     profile = os.path.join(scratch.name, "profile")
     os.mkdir(profile)
-    port = free_port()
-    with open(os.path.join(profile, "user.js"), "w") as prefs:
-        for name, value in (("marionette.port", port), ("browser.shell.checkDefaultBrowser", False),
-                            ("datareporting.policy.dataSubmissionEnabled", False),
-                            ("toolkit.telemetry.reportingpolicy.firstRun", False),
-                            ("browser.aboutwelcome.enabled", False), ("app.update.enabled", False)):
-            prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+    shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox_user.js"),
+                os.path.join(profile, "user.js"))
+    # A port the system picks, which Firefox writes into the profile.
+    with open(os.path.join(profile, "user.js"), "a") as prefs:
+        prefs.write('user_pref("marionette.port", 0);\n')
+    active_port = os.path.join(profile, "MarionetteActivePort")
     environment = {"PATH": os.environ["PATH"], "HOME": scratch.name, "TMPDIR": scratch.name,
                    "MOZ_CRASHREPORTER_DISABLE": "1", "LANG": "C.UTF-8"}
     browser = subprocess.Popen(["firefox-esr", "--headless", "--marionette", "--no-remote", "--profile", profile,
@@ -105,9 +98,10 @@ def served(folder):
         deadline = time.monotonic() + 60
         while True:
             try:
-                driver = Marionette(port)
+                with open(active_port) as port:
+                    driver = Marionette(int(port.read()))
                 break
-            except OSError:
+            except (OSError, ValueError):
                 if time.monotonic() > deadline or browser.poll() is not None:
                     raise AssertionError("Firefox's remote protocol did not answer within 60 s")
                 time.sleep(0.2)
