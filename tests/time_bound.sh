@@ -37,7 +37,13 @@ wait_until() {  # SECONDS WHAT COMMAND [ARGUMENTS...]
 # it once it takes longer than SECONDS.
 await_exit() {  # SECONDS WHAT PID
     local seconds=$1 what=$2 pid=$3
-    has_ended() { [[ ! -e /proc/$pid/stat || $(sed 's/.*) //' "/proc/$pid/stat") == Z* ]]; }
+    # One read of its state, which is gone once the process is reaped: a
+    # look first and a read after could fall either side of that.
+    has_ended() {
+        local stat
+        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || return 0
+        [[ -z $stat || ${stat##*) } == Z* ]]
+    }
     if ! (wait_until "$seconds" "$what" has_ended); then
         kill -KILL "$pid" 2>/dev/null || true
         exit 1
