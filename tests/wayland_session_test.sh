@@ -91,6 +91,16 @@ for node in walk(json.load(sys.stdin)):
               node["deco_rect"]["height"])') && [[ -n $node ]]
         }
         wait_until 30 "a window titled Ovinta in sway's tree" found_node
+        # sway names the window in its tree before it has framed it; a busy
+        # machine saw the tree in between. The checks below read it framed.
+        framed() {
+            found_node || return 1
+            local deco
+            read -r _ _ _ _ deco <<<"$node"
+            (( ${deco:-0} > 0 ))
+        }
+        (wait_until 5 "sway to frame the window" framed) || true
+        found_node || true
         read -r shell app_id width height title_bar <<<"${node:-none}"
         echo "platform: ${shell:-none} (app id ${app_id:-none}), title bar of ${title_bar:-0} pixels drawn by sway"
         [[ $shell == xdg_shell ]] || { echo "not a native Wayland window"; fail=1; }
