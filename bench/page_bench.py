@@ -24,12 +24,14 @@ runs = int(sys.argv[3]) if len(sys.argv) > 3 else 7
 web.skip_unless_browser()
 
 # Watches every frame from the start for dark text where the window shows
-# its result (the floor: its label), and notes when it first appears.
+# its result (the floor: its label), and notes when it first appears. It looks
+# in a task queued by the first of each frame's callbacks: after the browser
+# has drawn the frame, and before any task the page queues as it draws.
 WATCH = web.FIND_WINDOW + """
 window.firstText = null;
-const watch = () => {
+const look = () => {
   const canvas = window_element()?.querySelector('canvas');
-  if (canvas && canvas.width > 0) {
+  if (canvas && canvas.width > 0 && window.firstText === null) {
     const scale = canvas.width / 180, [x, y, w, h] = %s;
     const pixels = canvas.getContext('2d').getImageData(x * scale, y * scale, w * scale, h * scale).data;
     for (let i = 0; i < pixels.length; i += 4)
@@ -38,7 +40,12 @@ const watch = () => {
         return;
       }
   }
-  requestAnimationFrame(watch);
+};
+const watch = () => {
+  if (window.firstText !== null)
+    return;
+  requestAnimationFrame(watch);  // first in every frame's callbacks
+  setTimeout(look, 0);
 };
 requestAnimationFrame(watch);
 """
