@@ -72,20 +72,21 @@ case $browser in
 esac
 session_pids=($! "${session_pids[@]}")
 
-window=""
-# By its class: Firefox's title is out of xdotool's reach in a C locale.
-found_window() {
+# The browser's window, by its class (Firefox's title is out of xdotool's
+# reach in a C locale), given the focus. Found anew at each try: a window
+# found may be gone a moment later, as a browser replaces one it mapped.
+focus_browser_window() {
+    local window
     window=$(within 10 "a look for the browser's window" "${desktop_env[@]}" \
         xdotool search --onlyvisible --class 'chromium|firefox' 2>/dev/null | head -1) || true
-    [[ -n $window ]]
+    [[ -n $window ]] && within 10 "the browser's window to take the focus" "${desktop_env[@]}" \
+        LANG=C.UTF-8 xdotool windowfocus --sync "$window" 2>/dev/null
 }
-if ! (wait_until 60 "the browser's window to appear" found_window); then
+if ! (wait_until 60 "the browser's window to appear and take the focus" focus_browser_window); then
     echo "The browser wrote:"
     tail -20 "$scratch/browser.out"
     exit 1
 fi
-found_window
-within 10 "the browser's window to take the focus" "${desktop_env[@]}" LANG=C.UTF-8 xdotool windowfocus --sync "$window"
 expect_spoken "Ovinta ist bereit" 60
 # The page has said all it says unasked, and no control has taken the
 # focus: Orca names none with its role. (Where its caret rests as the page
