@@ -55,6 +55,11 @@ void ShowWindow(QWidget& window) {
     centre();
     QObject::connect(window.screen(), &QScreen::geometryChanged, &window, centre);
     window.showNormal();  // Qt shows a page's windows full screen by default
+    // Qt's page platform paints a new window as its event loop starts, and
+    // delivers what showing the window posted (a repaint among them) only in
+    // a later task: the whole window would be painted a second time, right
+    // after the first frame. Delivered now, it all goes into the first.
+    QCoreApplication::sendPostedEvents();
 }
 
 // Qt ends cleanly here.
