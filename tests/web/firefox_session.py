@@ -118,7 +118,7 @@ def served(folder):
         scratch.cleanup()
 
 
-class Page:
+class Page(web.WindowCopy):
     """The page open in Firefox, once its window is shown; places are in CSS
     pixels from the window's top-left corner."""
 
@@ -136,16 +136,6 @@ class Page:
     def execute(self, script):
         return self.driver.execute_script(web.FIND_WINDOW + script)
 
-    def text_of(self, name):
-        """A control's text as its copy for screen readers holds it."""
-        return self.execute(f"""const copy = window_element().querySelector('[id$=".{name}"]');
-                                return copy ? (copy.value || copy.textContent) : null;""")
-
-    def result(self):
-        """The result as its copy for screen readers holds it."""
-        return self.execute("""return [...window_element().querySelectorAll('div')].map(e => e.textContent)
-                                   .find(text => /^\\d+ KBit\\/S$/.test(text)) ?? null;""")
-
     def pointer(self, *actions):
         self.driver.perform({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
                              "actions": list(actions)})
@@ -156,8 +146,10 @@ class Page:
 
     def click(self, name):
         x, y, w, h = web.DESIGN_PLACES[name]
-        self.pointer(self.at(x + w / 2, y + h / 2), {"type": "pointerDown", "button": 0},
-                     {"type": "pointerUp", "button": 0})
+        self.click_at(x + w / 2, y + h / 2)
+
+    def click_at(self, x, y):
+        self.pointer(self.at(x, y), {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0})
 
     def drag(self, start, end, steps=5):
         """Presses at `start`, moves to `end` in steps, and lets go."""

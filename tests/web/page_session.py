@@ -126,9 +126,10 @@ def skip_unless_browser():
 
 
 @contextlib.contextmanager
-def browser(ratio=1, width=1024, height=768):
+def browser(ratio=1, width=1024, height=768, phone=False):
     """A headless Chromium at device pixel ratio `ratio`, a window of
-    width x height CSS pixels, with its own profile and temporary folder."""
+    width x height CSS pixels, with its own profile and temporary folder.
+    As a `phone`: a mobile viewport with a touch screen and no mouse."""
     scratch = tempfile.mkdtemp(prefix="ovinta-web-")
     options = webdriver.ChromeOptions()
     options.binary_location = find_chromium()
@@ -156,7 +157,9 @@ def browser(ratio=1, width=1024, height=768):
         driver.set_script_timeout(30)
         # The viewport, not the outer window, is what the page has.
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+                               {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": phone})
+        if phone:
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         driver.get_log("performance")  # what the browser's own start page asked for
         yield driver
     finally:
@@ -212,7 +215,28 @@ def wait_for(driver, script, what, timeout=60):
         time.sleep(0.1)
 
 
-class Page:
+class WindowCopy:
+    """What the window shows, as its copy for screen readers in the page
+    holds it: the same in every browser, with no screenshot."""
+
+    def text_of(self, name):
+        """A control's text."""
+        return self.execute(f"""const copy = window_element().querySelector('[id$=".{name}"]');
+                                return copy ? (copy.value || copy.textContent) : null;""")
+
+    def result(self):
+        return self.execute("""return [...window_element().querySelectorAll('div')].map(e => e.textContent)
+                                   .find(text => /^\\d+ KBit\\/S$/.test(text)) ?? null;""")
+
+    def result_until(self, expected, timeout=10):
+        """The result, once it is `expected` or `timeout` seconds have passed."""
+        deadline = time.monotonic() + timeout
+        while (result := self.result()) != expected and time.monotonic() < deadline:
+            time.sleep(0.1)
+        return result
+
+
+class Page(WindowCopy):
     """The page opened in `driver` from `origin`, once the window is shown."""
 
     def __init__(self, driver, origin=None, timeout=90, reload=True):
@@ -269,6 +293,28 @@ class Page:
                                     {"type": kind, "x": x, "y": y, "button": button, "clickCount": 1,
                                      "buttons": held})
 
+    def drag(self, start, end, steps=5):
+        """Presses at `start` (in CSS pixels from the window's corner), moves
+        to `end` in steps, and lets go."""
+        self.mouse_to(self.left + start[0], self.top + start[1])
+        self.mouse_button("mousePressed")
+        for i in range(1, steps + 1):
+            self.mouse_to(self.left + start[0] + (end[0] - start[0]) * i / steps,
+                          self.top + start[1] + (end[1] - start[1]) * i / steps)
+            time.sleep(0.05)
+        self.mouse_button("mouseReleased")
+
+    def touch(self, kind, x=None, y=None):
+        """One finger on the touch screen: touchStart, touchMove or touchEnd
+        at a place of the window, in CSS pixels from its corner."""
+        points = [] if kind == "touchEnd" else [{"x": self.left + x, "y": self.top + y, "id": 1,
+                                                 "radiusX": 4, "radiusY": 4, "force": 1}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def tap_at(self, x, y):
+        self.touch("touchStart", x, y)
+        self.touch("touchEnd")
+
     def press(self, *keys):
         for key in keys:
             ActionChains(self.driver).send_keys(key).perform()
@@ -289,14 +335,7 @@ class Page:
         the text recogniser on its place."""
         # Inside the control's border, which is no part of its text.
         shot = self.screenshot(os.path.join(scratch, "read.png"), name, scale=4, inset=2)
-        gray = os.path.join(scratch, "read-gray.png")
-        # The recogniser reads dark text on a light ground.
-        light_text = sum(ground_of(pixels_of(shot))) < 3 * 128
-        subprocess.run(["convert", shot, "-colorspace", "gray", *(["-negate"] if light_text else []), gray],
-                       check=True)
-        lines = "7" if isinstance(name, str) else "6"  # a control's one line, or a block of them
-        text = subprocess.run(["tesseract", gray, "-", "--psm", lines], capture_output=True, text=True).stdout
-        return text.strip(), red_share(shot)
+        return recognise(shot, scratch, one_line=isinstance(name, str)), red_share(shot)
 
     def read_until(self, name, scratch, expected, timeout=10):
         deadline = time.monotonic() + timeout
@@ -308,6 +347,19 @@ class Page:
 
     def console_errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def recognise(picture, scratch, one_line=True):
+    """The text recogniser's reading of a picture: a control's one line, or
+    a block of lines."""
+    gray = os.path.join(scratch, "read-gray.png")
+    # The recogniser reads dark text on a light ground.
+    light_text = sum(ground_of(pixels_of(picture))) < 3 * 128
+    subprocess.run(["convert", picture, "-colorspace", "gray", *(["-negate"] if light_text else []), gray],
+                   check=True)
+    text = subprocess.run(["tesseract", gray, "-", "--psm", "7" if one_line else "6"],
+                          capture_output=True, text=True).stdout
+    return text.strip()
 
 
 def pixels_of(png):

@@ -1,19 +1,29 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The page in Firefox ESR as a person without a screen reader uses it: Tab
-from the page into the window, then keys, clicks and a dragged thumb, each
-followed by the result as the desktop program computes it, the ceiling in red.
-  firefox_page_test.py PAGE_FOLDER
+"""The page in Firefox ESR or in WebKitGTK (Safari's engine) as a person
+without a screen reader uses it: German, Tab from the page into the window,
+then keys, clicks and a dragged thumb, each followed by the result as the
+desktop program computes it, the ceiling in red.
+  engine_page_test.py PAGE_FOLDER firefox|webkit
 """
 import sys
 import time
 
-import firefox_session as firefox
 import page_session as web
 
+if sys.argv[2] == "webkit":
+    import webkit_session as session
+else:
+    import firefox_session as session
+
 checks = web.Checks()
-with firefox.served(sys.argv[1]) as (driver, server, scratch):
-    page = firefox.Page(driver, server.origin)
+with session.served(sys.argv[1]) as (driver, server, scratch):
+    page = session.Page(driver, server.origin)
+    checks.expect(page.execute("return document.documentElement.lang") == "de", "the page is German")
+    names = page.execute("""return [...window_element().querySelectorAll('[aria-label]')]
+                                .map(e => e.getAttribute('aria-label'));""")
+    checks.expect("Länge des Rohlings in Sekunden" in names and "Bitrate Audio" in names,
+                  f"its controls have German names ({names})")
 
     def result_reads(expected, red, what):
         # The copy has the text at once; the screen has it at the next frame.

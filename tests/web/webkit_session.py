@@ -1,0 +1,199 @@
+# SPDX-License-Identifier: MIT
+"""The page in WebKitGTK, Safari's engine: its MiniBrowser driven through
+WebKitWebDriver (Debian's webkit2gtk-driver), on an Xvfb of the session's
+own, with a home and a /tmp of its own. Everything started here ends with
+the session, when a test fails too.
+"""
+import base64
+import contextlib
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.webkitgtk.service import Service
+
+import page_session as web
+
+MINI_BROWSER_PLACES = ("/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+                       "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+                       "/usr/libexec/webkit2gtk-4.1/MiniBrowser")
+KEYS = {"Tab": Keys.TAB, "Space": Keys.SPACE, "Right": Keys.ARROW_RIGHT, "End": Keys.END, "Home": Keys.HOME}
+
+
+def find_mini_browser():
+    return next((place for place in MINI_BROWSER_PLACES if os.access(place, os.X_OK)), None)
+
+
+def skip_unless_webkit():
+    for tool in ("WebKitWebDriver", "Xvfb"):
+        if not shutil.which(tool):
+            print(f"{tool} is not installed")
+            raise SystemExit(77)
+    if not find_mini_browser():
+        print("WebKitGTK's MiniBrowser is not installed")
+        raise SystemExit(77)
+
+
+@contextlib.contextmanager
+def private_display(scratch, width=1024, height=768):
+    """An Xvfb on a display number it picks itself; its DISPLAY value."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                               "-nolisten", "tcp", "-nolock"], pass_fds=(write_end,),
+                              env={"PATH": os.environ["PATH"], "HOME": scratch},
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as named:
+            number = named.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb named no display")
+        yield f":{number}"
+    finally:
+        server.terminate()
+        try:
+            server.wait(10)
+        except subprocess.TimeoutExpired:
+            server.kill()
+            server.wait()
+
+
+@contextlib.contextmanager
+def browser(scale=1, width=1024, height=768):
+    """MiniBrowser at a scale of `scale` (GTK's own, as a HiDPI desktop sets
+    it), its page width x height CSS pixels."""
+    skip_unless_webkit()
+    scratch = tempfile.mkdtemp(prefix="ovinta-webkit-")
+    with private_display(scratch, width * scale + 64, height * scale + 64) as display:
+        # Nothing of the caller's desktop: no buses, no runtime, settings or
+        # cache folder but the session's own.
+        environment = {"PATH": os.environ["PATH"], "DISPLAY": display, "HOME": scratch, "TMPDIR": scratch,
+                       "XDG_RUNTIME_DIR": scratch, "XDG_CONFIG_HOME": f"{scratch}/config",
+                       "XDG_CACHE_HOME": f"{scratch}/cache", "XDG_DATA_HOME": f"{scratch}/data",
+                       "DBUS_SESSION_BUS_ADDRESS": "disabled:", "NO_AT_BRIDGE": "1", "GTK_A11Y": "none",
+                       "GDK_BACKEND": "x11", "GDK_SCALE": str(scale), "LANG": "de_DE.UTF-8",
+                       # Xvfb has no graphics card.
+                       "WEBKIT_DISABLE_DMABUF_RENDERER": "1", "LIBGL_ALWAYS_SOFTWARE": "1"}
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = find_mini_browser()
+        for argument in ("--automation", f"--geometry={width}x{height}"):
+            options.add_argument(argument)
+        driver = service = None
+        for attempt in range(3):  # a port found free may be taken before the driver binds it
+            service = Service("WebKitWebDriver", log_path=os.devnull, env=environment)
+            try:
+                service.start()
+                driver = webdriver.Remote(command_executor=service.service_url, options=options)
+                break
+            except WebDriverException:
+                service.stop()
+                if attempt == 2:
+                    raise
+        try:
+            driver.set_page_load_timeout(60)
+            driver.set_script_timeout(30)
+            yield driver
+        finally:
+            driver.quit()
+            service.stop()
+            web.end_processes_naming(scratch)
+            shutil.rmtree(scratch, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def served(folder, **browser_options):
+    """The page's folder on a port of its own and a MiniBrowser for it:
+    (driver, server, scratch folder)."""
+    skip_unless_webkit()
+    server = web.PageServer(folder)
+    scratch = tempfile.TemporaryDirectory(prefix="ovinta-webkit-test-")
+    try:
+        with browser(**browser_options) as driver:
+            yield driver, server, scratch.name
+    finally:
+        server.stop()
+        scratch.cleanup()
+
+
+class Page(web.WindowCopy):
+    """The page open in WebKit, once its window is shown; places are in CSS
+    pixels from the window's top-left corner. WebKit's WebDriver screenshot
+    waits for a page that stands still, which Qt's never does: what the
+    window shows is read off its canvas."""
+
+    def __init__(self, driver, origin=None, timeout=90):
+        self.driver = driver
+        if origin:
+            driver.get(origin + "/")
+        deadline = time.monotonic() + timeout
+        while not self.execute("return !document.getElementById('loading') && !!window_element();"):
+            if time.monotonic() > deadline:
+                raise AssertionError("the window did not appear")
+            time.sleep(0.2)
+        self.left, self.top = self.execute(
+            "const r = window_element().getBoundingClientRect(); return [r.left, r.top];")
+
+    def execute(self, script):
+        return self.driver.execute_script(web.FIND_WINDOW + script)
+
+    def canvas(self, path):
+        """The window's canvas as it is painted, in device pixels."""
+        data = self.execute("return window_element().querySelector('canvas').toDataURL('image/png');")
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(data.split(",", 1)[1]))
+        return path
+
+    def part_of_canvas(self, name, scratch):
+        """A control's inside, as the canvas paints it, in device pixels."""
+        x, y, w, h = web.DESIGN_PLACES[name]
+        ratio = self.execute("return window.devicePixelRatio;")
+        part = os.path.join(scratch, "part.png")
+        subprocess.run(["convert", self.canvas(os.path.join(scratch, "canvas.png")), "-crop",
+                        f"{(w - 4) * ratio}x{(h - 4) * ratio}+{(x + 2) * ratio}+{(y + 2) * ratio}", "+repage",
+                        part], check=True)
+        return part
+
+    def red_share(self, name, scratch):
+        """The share of the control's ink that is red, as the canvas shows it."""
+        return web.red_share(self.part_of_canvas(name, scratch))
+
+    def read_canvas(self, name, scratch):
+        """What a person reads in the control, off the canvas's own pixels."""
+        return web.recognise(self.part_of_canvas(name, scratch), scratch)
+
+    def pointer(self, *places):
+        """The mouse through WebDriver's actions: to each place in turn (x, y
+        and how long the move takes, in seconds), pressed at the first and
+        let go at the last."""
+        mouse = PointerInput("mouse", "mouse")
+        builder = ActionBuilder(self.driver, mouse=mouse)
+        for i, (x, y, duration) in enumerate(places):
+            mouse.create_pointer_move(duration=round(duration * 1000), x=round(self.left + x), y=round(self.top + y))
+            if i == 0:
+                mouse.create_pointer_down(button=0)
+        mouse.create_pointer_up(button=0)
+        builder.perform()
+
+    def click(self, name):
+        x, y, w, h = web.DESIGN_PLACES[name]
+        self.click_at(x + w / 2, y + h / 2)
+
+    def click_at(self, x, y):
+        self.pointer((x, y, 0))
+
+    def drag(self, start, end, steps=5):
+        """Presses at `start`, moves to `end` in steps, and lets go."""
+        self.pointer((*start, 0), *((start[0] + (end[0] - start[0]) * i / steps,
+                                    start[1] + (end[1] - start[1]) * i / steps, 0.05) for i in range(1, steps + 1)))
+
+    def press(self, *keys):
+        for key in keys:
+            ActionChains(self.driver).send_keys(KEYS[key]).perform()
