@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""A visitor's very first click on a freshly opened page acts, as on the
+desktop: on each kind of control, in each browser engine. Every case opens
+the page anew, waits for the start-up result, and clicks nothing before its
+own click.
+  first_click_test.py PAGE_FOLDER chromium|firefox|webkit
+"""
+import sys
+import time
+
+import page_session as web
+
+folder, engine = sys.argv[1], sys.argv[2]
+if engine == "firefox":
+    import firefox_session as session
+elif engine == "webkit":
+    import webkit_session as session
+else:
+    session = web
+
+
+def place(name):
+    return web.DESIGN_PLACES[name]
+
+
+def middle_of(name):
+    x, y, w, h = place(name)
+    return x + w / 2, y + h / 2
+
+
+def list_entry(page, index, entries=6):
+    """Where the list's open pop-up shows entry `index`, from the window's
+    corner; None while no pop-up is open."""
+    box = page.execute("""
+        const windows = all_elements(document).filter(e => e.classList.contains('qt-window')
+                                                          && getComputedStyle(e).display !== 'none');
+        if (windows.length < 2) return null;
+        const r = windows[windows.length - 1].getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];""")
+    if not box:
+        return None
+    left, top, width, height = box
+    return left - page.left + width / 2, top - page.top + height * (index + 0.5) / entries
+
+
+def choose_from_list(page):
+    page.click_at(*middle_of("cbAudioBR"))
+    deadline = time.monotonic() + 10
+    while not (entry := list_entry(page, 2)) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if entry:
+        page.click_at(*entry)  # 160 KBit/S
+
+
+def drag_stream_thumb(page):
+    x, y, w, h = place("scrMPGSize")
+    thumb = x + 20 + (w - 40) * (3600 - 1) / (7200 - 1)
+    page.drag((thumb, y + h / 2), (thumb - 40, y + h / 2))
+
+
+# What is clicked first, and the result it gives from the start-up values
+# (4800 s disc, 3600 s stream, both tracks at 128 kbit/s: 1561 KBit/S).
+x, y, w, h = place("scrCDSize")
+cases = [
+    ("the first track's box", lambda page: page.click_at(place("cbStream(1)")[0] + 6, middle_of("cbStream(1)")[1]),
+     "1710 KBit/S"),
+    ("the second track's label", lambda page: page.click_at(place("cbStream(2)")[0] + 40, middle_of("cbStream(2)")[1]),
+     "1710 KBit/S"),
+    ("the disc's right arrow: a second more", lambda page: page.click_at(x + w - 6, y + h / 2), "1562 KBit/S"),
+    ("the disc's trough right of the thumb: a minute more", lambda page: page.click_at(x + w - 30, y + h / 2),
+     "1584 KBit/S"),
+    ("the list, then its entry 160 KBit/S", choose_from_list, "1487 KBit/S"),
+    ("the stream's thumb, dragged to the left", drag_stream_thumb, None),
+]
+
+checks = web.Checks()
+with session.served(folder) as (driver, server, scratch):
+    for what, click, expected in cases:
+        page = session.Page(driver, server.origin)
+        start = page.result_until("1561 KBit/S", timeout=30)
+        if start != "1561 KBit/S":
+            checks.expect(False, f"{what}: the page opened with 1561 KBit/S ({start!r})")
+            continue
+        click(page)
+        if expected:
+            result = page.result_until(expected)
+            checks.expect(result == expected, f"{what}, clicked first: {result!r}")
+        else:
+            deadline = time.monotonic() + 10
+            while (result := page.result()) == start and time.monotonic() < deadline:
+                time.sleep(0.1)
+            checks.expect(result not in (None, start), f"{what} first: the result follows ({result!r})")
+checks.exit()
