@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QIcon>
 #include <QScreen>
 #include <QtGlobal>
 #include <QWidget>
@@ -44,11 +43,6 @@ void ShowWindow(QWidget& window) {
     // Instead of the desktop's caption hints, which Qt lets win over a frameless
     // window.
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    // Nor an icon: the page's own stands for the window in the browser, and
-    // Qt would paint the disc and encode it for a title bar there is not, on
-    // the way to the first frame.
-    QApplication::setWindowIcon(QIcon());
-    window.setWindowIcon(QIcon());
     const auto centre = [&window] {
         window.move(window.screen()->geometry().center() - window.rect().center());
     };
