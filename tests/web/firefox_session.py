@@ -118,23 +118,14 @@ def served(folder):
         scratch.cleanup()
 
 
-class Page(web.WindowCopy):
+class Page(web.WindowInPage):
     """The page open in Firefox, once its window is shown; places are in CSS
     pixels from the window's top-left corner."""
 
     def __init__(self, driver, origin, timeout=90):
         self.driver = driver
         driver.command("WebDriver:Navigate", {"url": origin + "/"})
-        deadline = time.monotonic() + timeout
-        while not self.execute("return !document.getElementById('loading') && !!window_element();"):
-            if time.monotonic() > deadline:
-                raise AssertionError("the window did not appear")
-            time.sleep(0.2)
-        self.left, self.top = self.execute(
-            "const r = window_element().getBoundingClientRect(); return [r.left, r.top];")
-
-    def execute(self, script):
-        return self.driver.execute_script(web.FIND_WINDOW + script)
+        self.await_window(timeout)
 
     def pointer(self, *actions):
         self.driver.perform({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},

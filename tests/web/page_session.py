@@ -191,18 +191,23 @@ def end_processes_naming(folder, patience=5):
 
 
 @contextlib.contextmanager
-def served(folder, **browser_options):
-    """The page served from `folder`, a browser for it and a scratch folder,
-    all ended afterwards."""
-    skip_unless_browser()
+def served_to(start_browser, folder, **browser_options):
+    """The page served from `folder`, a browser that `start_browser` starts
+    for it and a scratch folder, all ended afterwards."""
     server = PageServer(folder)
     scratch = tempfile.TemporaryDirectory(prefix="ovinta-web-test-")
     try:
-        with browser(**browser_options) as driver:
+        with start_browser(**browser_options) as driver:
             yield driver, server, scratch.name
     finally:
         server.stop()
         scratch.cleanup()
+
+
+def served(folder, **browser_options):
+    """The page in a headless Chromium: (driver, server, scratch folder)."""
+    skip_unless_browser()
+    return served_to(browser, folder, **browser_options)
 
 
 def wait_for(driver, script, what, timeout=60):
@@ -215,9 +220,24 @@ def wait_for(driver, script, what, timeout=60):
         time.sleep(0.1)
 
 
-class WindowCopy:
-    """What the window shows, as its copy for screen readers in the page
-    holds it: the same in every browser, with no screenshot."""
+class WindowInPage:
+    """Qt's window in a page that a browser has open: where it is, and what
+    it shows as its copy for screen readers holds it, the same in every
+    browser and with no screenshot."""
+
+    def await_window(self, timeout=90):
+        """Waits for the window to show, and notes where it is."""
+        deadline = time.monotonic() + timeout
+        while not self.execute("return !document.getElementById('loading') && !!window_element();"):
+            if time.monotonic() > deadline:
+                raise AssertionError("the window did not appear: " +
+                                     str(self.execute("return document.body.innerText")))
+            time.sleep(0.2)
+        self.left, self.top = self.execute(
+            "const r = window_element().getBoundingClientRect(); return [r.left, r.top];")
+
+    def execute(self, script):
+        return self.driver.execute_script(FIND_WINDOW + script)
 
     def text_of(self, name):
         """A control's text."""
@@ -236,7 +256,7 @@ class WindowCopy:
         return result
 
 
-class Page(WindowCopy):
+class Page(WindowInPage):
     """The page opened in `driver` from `origin`, once the window is shown."""
 
     def __init__(self, driver, origin=None, timeout=90, reload=True):
@@ -248,20 +268,7 @@ class Page(WindowCopy):
             driver.get(origin + "/")
         elif reload:
             driver.refresh()
-        deadline = time.monotonic() + timeout
-        while not self.window_shown():
-            if time.monotonic() > deadline:
-                raise AssertionError("the window did not appear: " +
-                                     str(driver.execute_script("return document.body.innerText")))
-            time.sleep(0.2)
-        self.left, self.top = self.execute(
-            "const r = window_element().getBoundingClientRect(); return [r.left, r.top];")
-
-    def window_shown(self):
-        return self.execute("return !document.getElementById('loading') && !!window_element();")
-
-    def execute(self, script):
-        return self.driver.execute_script(FIND_WINDOW + script)
+        self.await_window(timeout)
 
     def place(self, what):
         """A control's place on the page, or that of a rectangle of the window."""

@@ -108,22 +108,14 @@ def browser(scale=1, width=1024, height=768):
             shutil.rmtree(scratch, ignore_errors=True)
 
 
-@contextlib.contextmanager
 def served(folder, **browser_options):
     """The page's folder on a port of its own and a MiniBrowser for it:
     (driver, server, scratch folder)."""
     skip_unless_webkit()
-    server = web.PageServer(folder)
-    scratch = tempfile.TemporaryDirectory(prefix="ovinta-webkit-test-")
-    try:
-        with browser(**browser_options) as driver:
-            yield driver, server, scratch.name
-    finally:
-        server.stop()
-        scratch.cleanup()
+    return web.served_to(browser, folder, **browser_options)
 
 
-class Page(web.WindowCopy):
+class Page(web.WindowInPage):
     """The page open in WebKit, once its window is shown; places are in CSS
     pixels from the window's top-left corner. WebKit's WebDriver screenshot
     waits for a page that stands still, which Qt's never does: what the
@@ -133,16 +125,7 @@ class Page(web.WindowCopy):
         self.driver = driver
         if origin:
             driver.get(origin + "/")
-        deadline = time.monotonic() + timeout
-        while not self.execute("return !document.getElementById('loading') && !!window_element();"):
-            if time.monotonic() > deadline:
-                raise AssertionError("the window did not appear")
-            time.sleep(0.2)
-        self.left, self.top = self.execute(
-            "const r = window_element().getBoundingClientRect(); return [r.left, r.top];")
-
-    def execute(self, script):
-        return self.driver.execute_script(web.FIND_WINDOW + script)
+        self.await_window(timeout)
 
     def canvas(self, path):
         """The window's canvas as it is painted, in device pixels."""
