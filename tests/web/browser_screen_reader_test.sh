@@ -5,7 +5,10 @@
 # bus and the AT-SPI bus it starts), keys pressed through the X server's XTEST
 # as a keyboard presses them, no pointer. The lines Orca logs as SPEECH OUTPUT
 # are what the user hears.
-#   browser_screen_reader_test.sh chromium|firefox-esr PAGE_FOLDER
+# In GNOME Web (epiphany-browser, WebKitGTK) Orca 43 says no result, as it
+# reads no live region there (docs/accessibility.md): the walk there hears
+# the controls, their values and states, and nothing twice.
+#   browser_screen_reader_test.sh chromium|firefox-esr|epiphany-browser PAGE_FOLDER
 set -euo pipefail
 browser=$1 page=$(realpath "$2")
 
@@ -30,16 +33,21 @@ cat >"$scratch/data/orca/user-settings.conf" <<'SETTINGS'
 SETTINGS
 
 # The page's folder, served on a port of the test's own, by the page tests'
-# own server.
+# own server. The page asks for its worker (sw.js) once its window has
+# shown: the server then leaves a mark in the scratch folder.
 mkfifo "$scratch/port"
 "${desktop_env[@]}" /usr/bin/python3 -B -c '
-import sys, threading
+import os, sys, threading
 sys.path.insert(0, sys.argv[1])
 import page_session
-server = page_session.PageServer(sys.argv[2])
+class MarkingShown(page_session.PageHandler):
+    def log_request(self, code="-", size="-"):
+        if self.path.startswith("/sw.js"):
+            open(sys.argv[4], "w").close()
+server = page_session.PageServer(sys.argv[2], handler=MarkingShown)
 with open(sys.argv[3], "w") as port:
     print(server.port, file=port)
-threading.Event().wait()' "$(dirname "$(realpath "$0")")" "$page" "$scratch/port" &
+threading.Event().wait()' "$(dirname "$(realpath "$0")")" "$page" "$scratch/port" "$scratch/shown" &
 session_pids=($! "${session_pids[@]}")
 read -r -t 30 port <"$scratch/port" || timed_out 30 "the page's server to name its port"
 
@@ -68,7 +76,11 @@ case $browser in
         "${desktop_env[@]}" GNOME_ACCESSIBILITY=1 MOZ_CRASHREPORTER_DISABLE=1 firefox-esr --no-remote \
             --profile "$scratch/profile" --width 640 --height 480 "$url" >"$scratch/browser.out" 2>&1 &
         ;;
-    *) echo "no browser $browser: chromium or firefox-esr"; exit 2 ;;
+    epiphany-browser)
+        "${desktop_env[@]}" epiphany-browser --private-instance --profile="$scratch/profile" \
+            "$url" >"$scratch/browser.out" 2>&1 &
+        ;;
+    *) echo "no browser $browser: chromium, firefox-esr or epiphany-browser"; exit 2 ;;
 esac
 session_pids=($! "${session_pids[@]}")
 
@@ -78,7 +90,7 @@ session_pids=($! "${session_pids[@]}")
 focus_browser_window() {
     local window
     window=$(within 10 "a look for the browser's window" "${desktop_env[@]}" \
-        xdotool search --onlyvisible --class 'chromium|firefox' 2>/dev/null | head -1) || true
+        xdotool search --onlyvisible --class 'chromium|firefox|epiphany' 2>/dev/null | head -1) || true
     [[ -n $window ]] && within 10 "the browser's window to take the focus" "${desktop_env[@]}" \
         LANG=C.UTF-8 xdotool windowfocus --sync "$window" 2>/dev/null
 }
@@ -87,7 +99,15 @@ if ! (wait_until 60 "the browser's window to appear and take the focus" focus_br
     tail -20 "$scratch/browser.out"
     exit 1
 fi
-expect_spoken "Ovinta ist bereit" 60
+# What Orca says beside Chromium and Firefox; beside GNOME Web, where it
+# reads no live region and has no focus mode of its own to announce, it
+# says none of it.
+expect_spoken_in_web_script() {  # WORDS
+    [[ $browser == epiphany-browser ]] || expect_spoken "$@"
+}
+
+wait_until 90 "the page to show its window" test -e "$scratch/shown"
+expect_spoken_in_web_script "Ovinta ist bereit" 60
 # The page has said all it says unasked, and no control has taken the
 # focus: Orca names none with its role. (Where its caret rests as the page
 # loads, Orca reads that line by itself.)
@@ -119,20 +139,20 @@ press() {  # KEY: one key pressed and let go through XTEST, as a keyboard does
 # and only then do the arrow keys reach the page.
 press Tab
 expect_spoken "Länge des Rohlings in Sekunden horizontal slider 80:00"
-expect_spoken "Focus mode"
+expect_spoken_in_web_script "Focus mode"
 press Right
-expect_spoken "Video-Bitrate 1562 KBit/S"
+expect_spoken_in_web_script "Video-Bitrate 1562 KBit/S"
 press End
-expect_spoken "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate"
+expect_spoken_in_web_script "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate"
 press Tab
 expect_spoken "Audio 1 check box checked"
 press space
-expect_spoken "Obergrenze 2472 KBit/S statt der zu hohen errechneten Video-Bitrate"
+expect_spoken_in_web_script "Obergrenze 2472 KBit/S statt der zu hohen errechneten Video-Bitrate"
 press shift+Tab
 expect_spoken "Länge des Rohlings in Sekunden horizontal slider 120:00"
-expect_spoken "Focus mode"
+expect_spoken_in_web_script "Focus mode"
 press Home
-expect_spoken "Video-Bitrate 1400 KBit/S"
+expect_spoken_in_web_script "Video-Bitrate 1400 KBit/S"
 press Tab
 expect_spoken "Audio 1 check box not checked"
 press Tab
@@ -144,14 +164,14 @@ expect_spoken "Bitrate Audio combo box"
 expect_spoken "128 KBit/S"
 press Down
 expect_spoken "160 KBit/S"
-expect_spoken "Video-Bitrate 1363 KBit/S"
+expect_spoken_in_web_script "Video-Bitrate 1363 KBit/S"
 # The list's own pop-up: the entries as the arrow keys pass them, the choice
 # as Enter takes it.
 press alt+Down
 press Down
 expect_spoken "192 KBit/S"
 press Return
-expect_spoken "Video-Bitrate"
+expect_spoken_in_web_script "Video-Bitrate"
 # Past the last control, Tab leaves the window for the browser; had it
 # come back to the list instead, the list's rate would be said again below.
 press Tab
@@ -165,4 +185,8 @@ if [[ -n $repeated ]]; then
     show_spoken
     exit 1
 fi
-echo "Orca named each control as Tab reached it, and said each result and rate once"
+if [[ $browser == epiphany-browser ]]; then
+    echo "Orca named each control as Tab reached it, and said each rate once"
+else
+    echo "Orca named each control as Tab reached it, and said each result and rate once"
+fi

@@ -43,7 +43,9 @@ with session.served(sys.argv[1]) as (driver, server, scratch):
             (lambda: page.press("Home"), "1251 KBit/S", False, "Home: the smallest disc"),
             (lambda: page.press("Tab", "Space"), "1400 KBit/S", False, "Tab and space: the first track off, once"),
             (lambda: page.click("cbStream(2)"), "1549 KBit/S", False, "a click: the second track off too"),
-            (lambda: page.click("cbStream(2)"), "1400 KBit/S", False, "another click: the second track on again")):
+            (lambda: page.click("cbStream(2)"), "1400 KBit/S", False, "another click: the second track on again"),
+            (lambda: page.press("Shift+Tab", "Space"), "1251 KBit/S", False,
+             "Shift+Tab back to the first track and space: on again")):
         step()
         result_reads(expected, red, what)
 

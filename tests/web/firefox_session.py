@@ -17,10 +17,6 @@ import time
 
 import page_session as web
 
-# WebDriver's key values.
-KEYS = {"Tab": "\ue004", "Space": " ", "Right": "\ue014", "End": "\ue010", "Home": "\ue011"}
-
-
 class Marionette:
     """A client of Marionette's protocol: messages of JSON, each sent as its
     length, a colon and the message."""
@@ -150,10 +146,7 @@ class Page(web.WindowInPage):
                      {"type": "pointerUp", "button": 0})
 
     def press(self, *keys):
-        actions = []
-        for key in keys:
-            actions += [{"type": "keyDown", "value": KEYS[key]}, {"type": "keyUp", "value": KEYS[key]}]
-        self.driver.perform({"type": "key", "id": "keyboard", "actions": actions})
+        self.driver.perform(*web.key_actions(*keys))
 
     def red_share(self, name, scratch):
         """The share of the control's ink that is red, as the screen shows it."""

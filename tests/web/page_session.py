@@ -220,6 +220,21 @@ def wait_for(driver, script, what, timeout=60):
         time.sleep(0.1)
 
 
+# WebDriver's values of the keys the tests press; "Shift+Tab" holds Shift.
+KEY_VALUES = {"Tab": "\ue004", "Shift": "\ue008", "Space": " ", "Right": "\ue014", "End": "\ue010",
+              "Home": "\ue011"}
+
+
+def key_actions(*keys):
+    """WebDriver's key actions that press and let go each of `keys` in turn."""
+    actions = []
+    for key in keys:
+        *held, last = key.split("+")
+        actions += [{"type": "keyDown", "value": KEY_VALUES[k]} for k in held + [last]]
+        actions += [{"type": "keyUp", "value": KEY_VALUES[k]} for k in reversed(held + [last])]
+    return [{"type": "key", "id": "keyboard", "actions": actions}]
+
+
 class WindowInPage:
     """Qt's window in a page that a browser has open: where it is, and what
     it shows as its copy for screen readers holds it, the same in every

@@ -14,10 +14,9 @@ import time
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
-from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.remote.command import Command
 from selenium.webdriver.webkitgtk.service import Service
 
 import page_session as web
@@ -25,7 +24,6 @@ import page_session as web
 MINI_BROWSER_PLACES = ("/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
                        "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
                        "/usr/libexec/webkit2gtk-4.1/MiniBrowser")
-KEYS = {"Tab": Keys.TAB, "Space": Keys.SPACE, "Right": Keys.ARROW_RIGHT, "End": Keys.END, "Home": Keys.HOME}
 
 
 def find_mini_browser():
@@ -178,5 +176,5 @@ class Page(web.WindowInPage):
                                     start[1] + (end[1] - start[1]) * i / steps, 0.05) for i in range(1, steps + 1)))
 
     def press(self, *keys):
-        for key in keys:
-            ActionChains(self.driver).send_keys(KEYS[key]).perform()
+        self.driver.execute(Command.W3C_ACTIONS, {"actions": web.key_actions(*keys)})
+        self.driver.execute(Command.W3C_CLEAR_ACTIONS)
