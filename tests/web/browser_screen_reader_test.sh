@@ -37,7 +37,7 @@ SETTINGS
 # shown: the server then leaves a mark in the scratch folder.
 mkfifo "$scratch/port"
 "${desktop_env[@]}" /usr/bin/python3 -B -c '
-import os, sys, threading
+import sys, threading
 sys.path.insert(0, sys.argv[1])
 import page_session
 class MarkingShown(page_session.PageHandler):

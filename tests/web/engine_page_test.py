@@ -50,9 +50,8 @@ with session.served(sys.argv[1]) as (driver, server, scratch):
         result_reads(expected, red, what)
 
     # The stream's thumb, dragged to the left: the result follows.
-    x, y, w, h = web.DESIGN_PLACES["scrMPGSize"]
-    thumb = x + 20 + (w - 40) * (3600 - 1) / (7200 - 1)
-    page.drag((thumb, y + h / 2), (thumb - 40, y + h / 2))
+    thumb, middle = web.stream_thumb()
+    page.drag((thumb, middle), (thumb - 40, middle))
     stream = page.text_of("txtMPEGSizeinSec")
     # 40 pixels of a trough of about a hundred for 7199 seconds.
     checks.expect(stream is not None and stream.isdigit() and 300 < int(stream) < 2000,

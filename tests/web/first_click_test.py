@@ -7,7 +7,6 @@ own click.
   first_click_test.py PAGE_FOLDER chromium|firefox|webkit
 """
 import sys
-import time
 
 import page_session as web
 
@@ -24,48 +23,24 @@ def place(name):
     return web.DESIGN_PLACES[name]
 
 
-def middle_of(name):
-    x, y, w, h = place(name)
-    return x + w / 2, y + h / 2
-
-
-def list_entry(page, index, entries=6):
-    """Where the list's open pop-up shows entry `index`, from the window's
-    corner; None while no pop-up is open."""
-    box = page.execute("""
-        const windows = all_elements(document).filter(e => e.classList.contains('qt-window')
-                                                          && getComputedStyle(e).display !== 'none');
-        if (windows.length < 2) return null;
-        const r = windows[windows.length - 1].getBoundingClientRect();
-        return [r.left, r.top, r.width, r.height];""")
-    if not box:
-        return None
-    left, top, width, height = box
-    return left - page.left + width / 2, top - page.top + height * (index + 0.5) / entries
-
-
 def choose_from_list(page):
-    page.click_at(*middle_of("cbAudioBR"))
-    deadline = time.monotonic() + 10
-    while not (entry := list_entry(page, 2)) and time.monotonic() < deadline:
-        time.sleep(0.1)
-    if entry:
+    page.click_at(*web.middle("cbAudioBR"))
+    if entry := page.popup_entry(2):
         page.click_at(*entry)  # 160 KBit/S
 
 
 def drag_stream_thumb(page):
-    x, y, w, h = place("scrMPGSize")
-    thumb = x + 20 + (w - 40) * (3600 - 1) / (7200 - 1)
-    page.drag((thumb, y + h / 2), (thumb - 40, y + h / 2))
+    thumb, middle = web.stream_thumb()
+    page.drag((thumb, middle), (thumb - 40, middle))
 
 
 # What is clicked first, and the result it gives from the start-up values
 # (4800 s disc, 3600 s stream, both tracks at 128 kbit/s: 1561 KBit/S).
 x, y, w, h = place("scrCDSize")
 cases = [
-    ("the first track's box", lambda page: page.click_at(place("cbStream(1)")[0] + 6, middle_of("cbStream(1)")[1]),
+    ("the first track's box", lambda page: page.click_at(place("cbStream(1)")[0] + 6, web.middle("cbStream(1)")[1]),
      "1710 KBit/S"),
-    ("the second track's label", lambda page: page.click_at(place("cbStream(2)")[0] + 40, middle_of("cbStream(2)")[1]),
+    ("the second track's label", lambda page: page.click_at(place("cbStream(2)")[0] + 40, web.middle("cbStream(2)")[1]),
      "1710 KBit/S"),
     ("the disc's right arrow: a second more", lambda page: page.click_at(x + w - 6, y + h / 2), "1562 KBit/S"),
     ("the disc's trough right of the thumb: a minute more", lambda page: page.click_at(x + w - 30, y + h / 2),
@@ -87,8 +62,6 @@ with session.served(folder) as (driver, server, scratch):
             result = page.result_until(expected)
             checks.expect(result == expected, f"{what}, clicked first: {result!r}")
         else:
-            deadline = time.monotonic() + 10
-            while (result := page.result()) == start and time.monotonic() < deadline:
-                time.sleep(0.1)
+            result = page.result_other_than(start)
             checks.expect(result not in (None, start), f"{what} first: the result follows ({result!r})")
 checks.exit()

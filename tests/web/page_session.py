@@ -31,6 +31,19 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "design
                      re.findall(r'\{"([^"]+)", \{(\d+), (\d+), (\d+), (\d+)\}', file.read())}
 WINDOW_SIZE = (180, 263)
 
+
+def middle(name):
+    """The middle of a control, from the window's corner."""
+    x, y, w, h = DESIGN_PLACES[name]
+    return x + w / 2, y + h / 2
+
+
+def stream_thumb():
+    """The middle of the stream bar's thumb at its start-up value (3600 of
+    1 to 7200 s), from the window's corner: its arrows take 20 pixels each."""
+    x, y, w, h = DESIGN_PLACES["scrMPGSize"]
+    return x + 20 + (w - 40) * (3600 - 1) / (7200 - 1), y + h / 2
+
 # Qt's window in the page: the element of class qt-window in the screen's
 # shadow tree.
 FIND_WINDOW = """
@@ -269,6 +282,31 @@ class WindowInPage:
         while (result := self.result()) != expected and time.monotonic() < deadline:
             time.sleep(0.1)
         return result
+
+    def result_other_than(self, before, timeout=10):
+        """The result, once it is other than `before` or `timeout` seconds
+        have passed."""
+        deadline = time.monotonic() + timeout
+        while (result := self.result()) == before and time.monotonic() < deadline:
+            time.sleep(0.1)
+        return result
+
+    def popup_entry(self, index, entries=6, timeout=10):
+        """The middle of entry `index` of the list's open pop-up (the window
+        shown last), from the main window's corner; None if no pop-up shows
+        within `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while not (box := self.execute("""
+                const shown = all_elements(document).filter(e => e.classList.contains('qt-window')
+                                                                && getComputedStyle(e).display !== 'none');
+                if (shown.length < 2) return null;
+                const r = shown[shown.length - 1].getBoundingClientRect();
+                return [r.left, r.top, r.width, r.height];""")) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        if not box:
+            return None
+        left, top, width, height = box
+        return left - self.left + width / 2, top - self.top + height * (index + 0.5) / entries
 
 
 class Page(WindowInPage):

@@ -61,7 +61,8 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
 
     # A dragged thumb: the result follows it while it moves.
     x, y, w, h = page.place("scrMPGSize")
-    page.mouse_to(x + 20 + (w - 40) * (3600 - 1) / (7200 - 1), y + h / 2)
+    thumb, _ = web.stream_thumb()
+    page.mouse_to(page.left + thumb, y + h / 2)
     page.mouse_button("mousePressed")
     before, _ = page.read("lblResult", scratch)
     for step in range(1, 6):

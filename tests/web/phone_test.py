@@ -17,11 +17,6 @@ import page_session as web
 WIDTH, HEIGHT, RATIO = 390, 844, 3
 
 
-def middle(name):
-    x, y, w, h = web.DESIGN_PLACES[name]
-    return x + w / 2, y + h / 2
-
-
 checks = web.Checks()
 with web.served(sys.argv[1], ratio=RATIO, width=WIDTH, height=HEIGHT, phone=True) as (driver, server, scratch):
     page = web.Page(driver, server.origin)
@@ -45,50 +40,38 @@ with web.served(sys.argv[1], ratio=RATIO, width=WIDTH, height=HEIGHT, phone=True
 
     # Taps, the very first one on a check box; each result as the desktop's.
     for what, tap, expected in (
-            ("the first tap, on Audio 2: that track off", lambda: page.tap_at(*middle("cbStream(2)")), "1710 KBit/S"),
-            ("a tap on Audio 2 again: on", lambda: page.tap_at(*middle("cbStream(2)")), "1561 KBit/S"),
-            ("a tap on Audio 1: off", lambda: page.tap_at(*middle("cbStream(1)")), "1710 KBit/S")):
+            ("the first tap, on Audio 2: that track off", lambda: page.tap_at(*web.middle("cbStream(2)")), "1710 KBit/S"),
+            ("a tap on Audio 2 again: on", lambda: page.tap_at(*web.middle("cbStream(2)")), "1561 KBit/S"),
+            ("a tap on Audio 1: off", lambda: page.tap_at(*web.middle("cbStream(1)")), "1710 KBit/S")):
         tap()
         result = page.result_until(expected)
         checks.expect(result == expected, f"{what}: {result!r}")
 
     # The list: a tap opens its pop-up, a tap on an entry takes it.
-    page.tap_at(*middle("cbAudioBR"))
-    deadline = time.monotonic() + 10
-    while not (popup := page.execute("""
-            const shown = all_elements(document).filter(e => e.classList.contains('qt-window')
-                                                            && getComputedStyle(e).display !== 'none');
-            if (shown.length < 2) return null;
-            const r = shown[shown.length - 1].getBoundingClientRect();
-            return [r.left, r.top, r.width, r.height];""")) and time.monotonic() < deadline:
-        time.sleep(0.1)
-    checks.expect(popup is not None, f"a tap on the list opens its pop-up ({popup})")
-    if popup:
-        page.tap_at(popup[0] - page.left + popup[2] / 2, popup[1] - page.top + popup[3] * 2.5 / 6)
+    page.tap_at(*web.middle("cbAudioBR"))
+    entry = page.popup_entry(2)
+    checks.expect(entry is not None, "a tap on the list opens its pop-up")
+    if entry:
+        page.tap_at(*entry)
         result = page.result_until("1673 KBit/S")
         checks.expect(result == "1673 KBit/S", f"a tap on its third entry takes 160 KBit/S: {result!r}")
 
     # A finger drags the stream's thumb to the left: the result follows it
     # while it moves, before the finger lets go.
-    x, y, w, h = web.DESIGN_PLACES["scrMPGSize"]
-    thumb = x + 20 + (w - 40) * (3600 - 1) / (7200 - 1)
+    thumb, middle = web.stream_thumb()
     before = page.result()
-    page.touch("touchStart", thumb, y + h / 2)
+    page.touch("touchStart", thumb, middle)
     for step in range(1, 6):
-        page.touch("touchMove", thumb - 8 * step, y + h / 2)
+        page.touch("touchMove", thumb - 8 * step, middle)
         time.sleep(0.05)
-    during = page.result()
-    deadline = time.monotonic() + 10
-    while during == before and time.monotonic() < deadline:
-        time.sleep(0.1)
-        during = page.result()
+    during = page.result_other_than(before)
     page.touch("touchEnd")
     checks.expect(during not in (None, before), f"dragging the thumb changes the result under the finger "
                                                 f"({before!r} → {during!r})")
 
     # A double tap on the window zooms nothing; nothing scrolled or selected.
-    page.tap_at(*middle("lblResult"))
-    page.tap_at(*middle("lblResult"))
+    page.tap_at(*web.middle("lblResult"))
+    page.tap_at(*web.middle("lblResult"))
     time.sleep(0.5)
     moved = page.execute("""return {scroll: [scrollX, scrollY], scale: visualViewport.scale,
                                     selected: getSelection().toString()};""")
