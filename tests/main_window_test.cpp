@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
-#include "readable_colour.h"
 #include "design_places.h"
 #include "display_texts.h"
 #include "fill_bitrate.h"
+#include "readable_colour.h"
 #include "window_controls.h"
 
 #include <QAbstractItemView>
@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollBar>
@@ -607,6 +608,34 @@ class MainWindowTest : public QObject {
         QCOMPARE(field->selectedText(), QStringLiteral("80:00"));
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("80:00"));
+    }
+
+    // A drag across the result selects it, and its context menu copies it.
+    void theResultCanBeSelectedAndCopiedWithItsContextMenu() {
+        QLabel* label = result();
+        const int middle = label->height() / 2;
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, middle));
+        QTest::mouseMove(label, QPoint(label->width() - 2, middle));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 2, middle));
+        QCOMPARE(label->selectedText(), QStringLiteral("1561 KBit/S"));
+
+        QApplication::clipboard()->setText(QStringLiteral("nothing yet"));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, middle),
+                                label->mapToGlobal(QPoint(5, middle)));
+        QApplication::sendEvent(label, &event);
+        auto* menu = label->findChild<QMenu*>();
+        QVERIFY(menu && menu->isVisible());
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String("edit-copy")) {
+                copy = action;
+            }
+        }
+        QVERIFY(copy && copy->isEnabled());
+        copy->trigger();
+        menu->close();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1561 KBit/S"));
+        QVERIFY(!label->hasFocus());  // a label never takes the focus
     }
 
     void germanRegionalSettingsChangeNoText() {

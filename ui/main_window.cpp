@@ -7,101 +7,33 @@
 #include "fill_bitrate.h"
 #include "seconds_scroll_bar.h"
 #include "spoken_announcement.h"
+#include "window_design.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <initializer_list>
-#include <iterator>
+#include <string>
 #include <string_view>
 
 namespace ovinta {
 
 namespace {
 
-// The design measures in twips: 15 to a pixel at 96 dpi. Qt's logical pixels
-// are 96-dpi pixels, so high-density screens scale the whole design alike.
-constexpr int TwipsPerPixel = 15;
-constexpr int TwipsToPixels(int twips) {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
+using design::ControlDesign;
+using design::ScrollBarDesign;
+using design::TwipsToPixels;
 
-constexpr int ClientWidthTwips = 2700;
-constexpr int ClientHeightTwips = 3945;
-
-struct ControlDesign {
-    const char* name;
-    int left, top, width, height;  // twips
-    const char* toolTip;
-    // For screen readers, where the control does not name itself by its text.
-    const char* accessibleName;
-};
-
-// Every control's place, tool-tip and accessible name, in reading order.
-constexpr ControlDesign ControlDesigns[] = {
-    {"lblX(0)", 120, 120, 2055, 255, nullptr, nullptr},
-    {"txtCDSize", 120, 360, 615, 285, "Kapazität des Rohlings in Minuten:Sekunden",
-     "Länge des Rohlings in Minuten:Sekunden"},
-    {"scrCDSize", 720, 345, 1815, 305, nullptr, "Länge des Rohlings in Sekunden"},
-    {"lblX(1)", 120, 720, 2295, 255, nullptr, nullptr},
-    {"txtMPGSize", 120, 960, 615, 285, "Länge des MPEG-Streams in Minuten:Sekunden",
-     "Länge des MPEG-Streams in Minuten:Sekunden"},
-    {"lblX(4)", 750, 1005, 615, 255, nullptr, nullptr},
-    {"txtMPEGSizeinSec", 1440, 960, 615, 285, "Länge des MPEG-Streams in Sekunden",
-     "Länge des MPEG-Streams in Sekunden"},
-    {"lblX(5)", 2070, 1005, 375, 255, nullptr, nullptr},
-    {"scrMPGSize", 120, 1290, 2415, 305, nullptr, "Länge des MPEG-Streams in Sekunden"},
-    {"lblX(2)", 120, 1680, 1815, 255, nullptr, nullptr},
-    {"cbStream(1)", 120, 1920, 975, 255, "Erste S-VCD Audio-Spur", nullptr},
-    {"cbStream(2)", 1200, 1920, 975, 255, "Zweite S-VCD Audio-Spur", nullptr},
-    {"Image1", 120, 2280, 480, 1455, "Vom MPEG-Stream zur Super Video CD", nullptr},
-    {"lblX(3)", 720, 2280, 1455, 255, nullptr, nullptr},
-    {"cbAudioBR", 720, 2520, 1575, 315, "Bitrate der einzelnen Audio-Spuren", "Bitrate Audio"},
-    {"lblX(6)", 720, 3090, 1575, 255, nullptr, nullptr},
-    {"lblResult", 720, 3360, 1815, 375, "Video-Bitrate zum Füllen des Rohlings", nullptr},
-};
-
-struct LabelDesign {
-    const char* text;
-    bool bold;
-};
-
-constexpr LabelDesign LabelDesigns[] = {
-    {"Länge des Rohlings", true},
-    {"Länge des MPEG-Streams", true},
-    {"Verwendete Streams", true},
-    {"Bitrate Audio", true},
-    {"mm:ss", false},
-    {"ssss", false},
-    {"Bitrate Video", true},
-};
-
-struct ScrollBarDesign {
-    int minimum, maximum, arrowStep, trackStep, initialValue;
-};
-constexpr ScrollBarDesign CdSizeRange{4000, 7200, 1, 60, 4800};
-constexpr ScrollBarDesign MpgSizeRange{1, 7200, 1, 30, 3600};
-
-// Colour alone tells the ceiling apart on screen; screen readers hear this.
-// QStringLiteral builds them at compile time: no conversion on every update.
-QString ResultDescription() {
-    return QStringLiteral("Errechnete Video-Bitrate");
-}
-QString OverLimitDescription() {
-    return QStringLiteral("Obergrenze: ersetzt die errechnete, zu hohe Video-Bitrate");
-}
-// What a screen reader says of a new result, the same in other words.
-QString ResultAnnouncement(const QString& result) {
-    return QStringLiteral("Video-Bitrate %1").arg(result);
-}
-QString OverLimitAnnouncement(const QString& result) {
-    return QStringLiteral("Obergrenze %1 statt der zu hohen errechneten Video-Bitrate").arg(result);
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // "MS Sans Serif" and Arial are rare outside Windows; Liberation Sans has
@@ -117,40 +49,27 @@ QString InstalledFace(const QString& face) {
     return closest;
 }
 
-QFont DesignFont(const QString& face, int pixelSize, QFont::Weight weight) {
-    QFont font(InstalledFace(face));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
+QFont DesignFont(design::FontRole role) {
+    const design::FontDesign& font = design::Font(role);
+    QFont qtFont(InstalledFace(ToQString(font.face)));
+    qtFont.setStyleHint(QFont::SansSerif);
+    qtFont.setPixelSize(font.pixelSize);
+    qtFont.setWeight(static_cast<QFont::Weight>(font.weight));
+    return qtFont;
 }
 
-QFont WindowFont() {
-    return DesignFont(QStringLiteral("MS Sans Serif"), 11, QFont::Normal);
-}
-QFont HeadingFont() {
-    return DesignFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold);
-}
-QFont ResultFont() {
-    return DesignFont(QStringLiteral("Arial"), 19, QFont::Normal);
-}
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLineEdit* MakeReadOnlyField(QWidget* parent, const char* name, const char* text) {
-    auto* field = new QLineEdit(QString::fromUtf8(text), parent);
-    field->setObjectName(QLatin1String(name));
+QLineEdit* MakeReadOnlyField(QWidget* parent, std::string_view name) {
+    auto* field = new QLineEdit(ToQString(design::Control(name).text), parent);
+    field->setObjectName(ToQString(name));
     field->setReadOnly(true);
     // A display, not an input: out of the Tab cycle, yet a click still selects.
     field->setFocusPolicy(Qt::ClickFocus);
     return field;
 }
 
-SecondsScrollBar* MakeSecondsScrollBar(QWidget* parent, const char* name, const ScrollBarDesign& design) {
+SecondsScrollBar* MakeSecondsScrollBar(QWidget* parent, const ScrollBarDesign& design) {
     auto* bar = new SecondsScrollBar(parent);
-    bar->setObjectName(QLatin1String(name));
+    bar->setObjectName(ToQString(design.name));
     bar->setRange(design.minimum, design.maximum);
     bar->setSingleStep(design.arrowStep);
     bar->setPageStep(design.trackStep);
@@ -161,12 +80,12 @@ SecondsScrollBar* MakeSecondsScrollBar(QWidget* parent, const char* name, const 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Ovinta"));
+    setWindowTitle(ToQString(design::WindowCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
+    setFixedSize(TwipsToPixels(design::ClientArea.width), TwipsToPixels(design::ClientArea.height));
     setWindowIcon(CompactDiscIcon());
-    setFont(WindowFont());
+    setFont(DesignFont(design::FontRole::Window));
 
     BuildControls();
     PlaceControls();
@@ -184,11 +103,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::BuildControls() {
-    const QFont headingFont = HeadingFont();
+    const QFont headingFont = DesignFont(design::FontRole::Heading);
     for (std::size_t index = 0; index < lblX.size(); ++index) {
-        auto* label = new QLabel(QString::fromUtf8(LabelDesigns[index].text), this);
-        label->setObjectName(QStringLiteral("lblX(%1)").arg(index));
-        if (LabelDesigns[index].bold) {
+        const ControlDesign& design = design::Control("lblX(" + std::to_string(index) + ")");
+        auto* label = new QLabel(ToQString(design.text), this);
+        label->setObjectName(ToQString(design.name));
+        if (design.font == design::FontRole::Heading) {
             label->setFont(headingFont);
         }
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -196,15 +116,16 @@ void MainWindow::BuildControls() {
         lblX[index] = label;
     }
 
-    txtCDSize = MakeReadOnlyField(this, "txtCDSize", "80:00");
-    scrCDSize = MakeSecondsScrollBar(this, "scrCDSize", CdSizeRange);
-    txtMPGSize = MakeReadOnlyField(this, "txtMPGSize", "60:00");
-    txtMPEGSizeinSec = MakeReadOnlyField(this, "txtMPEGSizeinSec", "3600");
-    scrMPGSize = MakeSecondsScrollBar(this, "scrMPGSize", MpgSizeRange);
+    txtCDSize = MakeReadOnlyField(this, "txtCDSize");
+    scrCDSize = MakeSecondsScrollBar(this, design::CdSizeBar);
+    txtMPGSize = MakeReadOnlyField(this, "txtMPGSize");
+    txtMPEGSizeinSec = MakeReadOnlyField(this, "txtMPEGSizeinSec");
+    scrMPGSize = MakeSecondsScrollBar(this, design::MpgSizeBar);
 
     for (int index : {1, 2}) {
-        auto* box = new QCheckBox(QStringLiteral("Audio %1").arg(index), this);
-        box->setObjectName(QStringLiteral("cbStream(%1)").arg(index));
+        const ControlDesign& design = design::Control(index == 1 ? "cbStream(1)" : "cbStream(2)");
+        auto* box = new QCheckBox(ToQString(design.text), this);
+        box->setObjectName(ToQString(design.name));
         box->setChecked(true);
         cbStream[index] = box;
     }
@@ -221,9 +142,15 @@ void MainWindow::BuildControls() {
     cbAudioBR->setMaxVisibleItems(static_cast<int>(AudioRateTable.size()));
     cbAudioBR->setCurrentIndex(-1);  // the load step makes the first selection
 
-    lblResult = new QLabel(QStringLiteral("0 Kbit/S"), this);
+    lblResult = new QLabel(ToQString(design::Control("lblResult").text), this);
     lblResult->setObjectName(QStringLiteral("lblResult"));
-    lblResult->setFont(ResultFont());
+    lblResult->setFont(DesignFont(design::FontRole::Result));
+    // The result can be selected and copied, as the fields' texts can.
+    lblResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblResult->setFocusPolicy(Qt::NoFocus);  // a label still, out of the focus chain
+    // Qt 6.4's label offers no menu of its own: the copy is ours, in Qt's words.
+    lblResult->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lblResult, &QLabel::customContextMenuRequested, this, &MainWindow::ShowResultMenu);
     lblResult->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblResult->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblResult->setLineWidth(1);
@@ -244,29 +171,41 @@ void MainWindow::BuildControls() {
         control->setAutoFillBackground(true);
     }
 
-    // Screen readers on Linux name a list by the label that points at it.
-    lblX[3]->setBuddy(cbAudioBR);
-
     // Tab skips the text fields (they take the focus by a click only) but moves
     // on from them in this order.
-    QWidget* const tabOrder[] = {txtCDSize,  scrCDSize,  cbStream[1], cbStream[2],
-                                 txtMPGSize, scrMPGSize, cbAudioBR,   txtMPEGSizeinSec};
-    for (std::size_t next = 1; next < std::size(tabOrder); ++next) {
-        setTabOrder(tabOrder[next - 1], tabOrder[next]);
+    for (std::size_t next = 1; next < design::TabOrder.size(); ++next) {
+        setTabOrder(findChild<QWidget*>(ToQString(design::TabOrder[next - 1])),
+                    findChild<QWidget*>(ToQString(design::TabOrder[next])));
     }
 }
 
+void MainWindow::ShowResultMenu(const QPoint& place) {
+    auto* menu = new QMenu(lblResult);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] {
+        QGuiApplication::clipboard()->setText(lblResult->hasSelectedText() ? lblResult->selectedText()
+                                                                           : lblResult->text());
+    });
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    menu->popup(lblResult->mapToGlobal(place));
+}
+
 void MainWindow::PlaceControls() {
-    for (const ControlDesign& design : ControlDesigns) {
-        auto* control = findChild<QWidget*>(QLatin1String(design.name), Qt::FindDirectChildrenOnly);
+    for (const ControlDesign& design : design::Controls) {
+        auto* control = findChild<QWidget*>(ToQString(design.name), Qt::FindDirectChildrenOnly);
         Q_ASSERT(control);
-        control->setGeometry(TwipsToPixels(design.left), TwipsToPixels(design.top),
-                             TwipsToPixels(design.width), TwipsToPixels(design.height));
-        if (design.toolTip) {
-            control->setToolTip(QString::fromUtf8(design.toolTip));
+        const design::Rect place = design::ToPixels(design.place);
+        control->setGeometry(place.left, place.top, place.width, place.height);
+        if (!design.toolTip.empty()) {
+            control->setToolTip(ToQString(design.toolTip));
         }
-        if (design.accessibleName) {
-            control->setAccessibleName(QString::fromUtf8(design.accessibleName));
+        if (!design.accessibleName.empty()) {
+            control->setAccessibleName(ToQString(design.accessibleName));
+        }
+        // Screen readers on Linux name a list by the label that points at it.
+        if (!design.labels.empty()) {
+            static_cast<QLabel*>(control)->setBuddy(findChild<QWidget*>(ToQString(design.labels)));
         }
     }
 }
@@ -289,7 +228,7 @@ void MainWindow::ApplySystemColours() {
     list.setColor(QPalette::ButtonText, system.color(QPalette::Text));
     cbAudioBR->setPalette(list);
 
-    resultColours = ResultColoursOn(lblResult->palette().color(lblResult->backgroundRole()));
+    resultColours = ResultColoursOn(ToRgb(lblResult->palette().color(lblResult->backgroundRole())));
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -378,9 +317,10 @@ void MainWindow::UpdateBitrate() {
     const BitrateResult result = ComputeFillBitrate(input);
 
     QPalette colours;  // the text colour alone; the rest follows the window
-    colours.setColor(QPalette::WindowText, result.overLimit ? resultColours.overLimit : resultColours.normal);
+    colours.setColor(QPalette::WindowText,
+                     ToQColor(result.overLimit ? resultColours.overLimit : resultColours.normal));
     lblResult->setPalette(colours);
-    const QString description = result.overLimit ? OverLimitDescription() : ResultDescription();
+    const QString description = ToQString(design::ResultDescription(result));
     if (lblResult->accessibleDescription() != description) {
         lblResult->setAccessibleDescription(description);
     }
@@ -389,7 +329,7 @@ void MainWindow::UpdateBitrate() {
 
     // Spoken once the thumb is let go: a drag would outrun the speech.
     if (!scrCDSize->isSliderDown() && !scrMPGSize->isSliderDown()) {
-        announcement->SayResult(result.overLimit ? OverLimitAnnouncement(text) : ResultAnnouncement(text),
+        announcement->SayResult(ToQString(design::ResultAnnouncement(result)),
                                 cbAudioBR->hasFocus() ? cbAudioBR->currentText() : QString());
     }
 }

@@ -30,6 +30,7 @@ class MainWindow : public QWidget {
     void BuildControls();
     void PlaceControls();
     void ApplySystemColours();
+    void ShowResultMenu(const QPoint& place);
     void ConnectHandlers();
     // A dragged thumb changes the value with the slider down: that is a Scroll;
     // every other change, and the release, is a Change.

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "colour_contrast.h"
+#include "fill_bitrate.h"
+#include "window_design.h"
+
+#include <emscripten/val.h>
+
+#include <array>
+#include <string>
+
+namespace ovinta {
+
+// The calculator's window in the browser's own elements, made from the
+// window's description as the page starts. As on the desktop, all state lives
+// in the elements, and every handler ends by recomputing the result from them.
+class PageWindow {
+  public:
+    // Builds the window into `screen`, in place of what it showed, and runs
+    // the load step.
+    explicit PageWindow(emscripten::val screen);
+
+    // The notifications of the controls, as the browser's events raise them.
+    void cbAudioBR_Click();
+    void cbStream_Click(int index);
+    void scrCDSize_Change();
+    void scrCDSize_Scroll();
+    void scrMPGSize_Change();
+    void scrMPGSize_Scroll();
+
+    // A scroll bar's own work, which a range input does not do as the
+    // desktop's scroll bar does: its keys, its arrows and its trough.
+    struct ScrollBar;
+    void ScrollBarKey(int bar, emscripten::val event);
+    void ArrowPress(int bar, int direction, emscripten::val event);
+    void TroughPress(int bar, emscripten::val event);
+    void PointerMove(emscripten::val event);
+    void PressEnd();
+    void SuppressDefaultOfTroughPress(emscripten::val event);
+    void ThumbMoved(int bar, bool released);
+
+    // The visitor's colour scheme changed: the result takes colours legible
+    // on the new ground.
+    void ColourSchemeChanged();
+
+  private:
+    emscripten::val Build(const design::ControlDesign& design);
+    void Form_Load();
+    void UpdateBitrate();
+    void Say(const std::string& words);
+
+    // One step of a held arrow or trough, and its repetition while held.
+    void StepPress();
+    static void RepeatPress(void* window);
+
+    emscripten::val document;
+    std::array<emscripten::val, 7> lblX;
+    emscripten::val txtCDSize, txtMPGSize, txtMPEGSizeinSec;
+    std::array<emscripten::val, 3> cbStream;  // members 1 and 2, as the tracks are numbered
+    emscripten::val Image1, cbAudioBR, lblResult;
+    emscripten::val spokenResult;  // the live region, for screen readers only
+
+    struct Bar {
+        const design::ScrollBarDesign* design;
+        emscripten::val input;
+        void (PageWindow::*change)();
+        void (PageWindow::*scroll)();
+    };
+    std::array<Bar, 2> bars;
+    int Value(const Bar& bar) const;
+    void StepBy(Bar& bar, int delta);
+    void ShowValueInWords(const Bar& bar);
+
+    // A held arrow (a step of one) or trough (a track step toward the
+    // pointer), repeated while the button or finger stays down.
+    struct Press {
+        int bar = -1;
+        int direction = 0;
+        bool trough = false;
+        double pointerX = 0;
+        long timer = 0;
+    } press;
+
+    ResultColours resultColours{ResultBlack, CeilingRed};
+    bool thumbMoving = false;
+    bool shown = false;
+    std::string lastSaid;
+};
+
+}  // namespace ovinta
