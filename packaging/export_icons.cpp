@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes the painted compact-disc icon as image files for the icon theme and
-// the page's manifest, and the Windows program file's icon with the design's
-// two sizes:
+// the page's manifest, the window's picture for the page, and the Windows program file's icon with the
+// design's two sizes:
 //   export_icons OUTPUT_DIR
 #include "artwork.h"
 
@@ -42,10 +42,10 @@ bool WriteIco(const QString& fileName, const std::vector<QImage>& images) {
             return false;
         header.append(static_cast<char>(image.width() % 256));  // 0 means 256
         header.append(static_cast<char>(image.height() % 256));
-        header.append('\0');                  // no palette
-        header.append('\0');                  // reserved
-        AppendLittleEndian16(header, 1);      // colour planes
-        AppendLittleEndian16(header, 32);     // bits a pixel
+        header.append('\0');               // no palette
+        header.append('\0');               // reserved
+        AppendLittleEndian16(header, 1);   // colour planes
+        AppendLittleEndian16(header, 32);  // bits a pixel
         AppendLittleEndian32(header, static_cast<quint32>(png.size()));
         AppendLittleEndian32(header, static_cast<quint32>(directorySize + data.size()));
         data.append(png);
@@ -68,6 +68,13 @@ int main(int argc, char* argv[]) {
     for (const int size : {16, 32, 48, 64, 128, 192, 512}) {
         const QString name = output.filePath(QStringLiteral("%1.png").arg(size));
         if (!ovinta::CompactDiscImage(size).save(name, "PNG"))
+            return 1;
+    }
+    // The window's picture for the page, at the screens' common densities.
+    for (const int ratio : {1, 2, 3}) {
+        const QString name =
+            ratio == 1 ? QStringLiteral("stream.png") : QStringLiteral("stream@%1x.png").arg(ratio);
+        if (!ovinta::StreamImage(ratio).save(output.filePath(name), "PNG"))
             return 1;
     }
     const std::vector<QImage> designSizes{ovinta::CompactDiscImage(16), ovinta::CompactDiscImage(32)};

@@ -72,9 +72,7 @@ class CompactDiscIconEngine : public QIconEngine {
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         return CompactDiscPixmap(std::min(size.width(), size.height()));
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {32, 32}};
-    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}}; }
     QIconEngine* clone() const override { return new CompactDiscIconEngine; }
     QString key() const override { return QStringLiteral("ovinta.CompactDisc"); }
 };
@@ -105,6 +103,10 @@ QIcon CompactDiscIcon() {
 }
 
 QPixmap StreamPicture(qreal devicePixelRatio) {
+    return QPixmap::fromImage(StreamImage(devicePixelRatio));
+}
+
+QImage StreamImage(qreal devicePixelRatio) {
     constexpr int width = 32;
     constexpr int height = 97;
     QImage image = BlankImage(QSize(width, height), devicePixelRatio);
@@ -128,7 +130,7 @@ QPixmap StreamPicture(qreal devicePixelRatio) {
     painter.translate(0, height - width - 1);
     PaintDisc(painter, width, true);
     painter.end();
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 }  // namespace ovinta

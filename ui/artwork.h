@@ -21,5 +21,7 @@ QIcon CompactDiscIcon();
 // The 32 x 97 decoration of the window's lower left: a film strip running
 // into a disc.
 QPixmap StreamPicture(qreal devicePixelRatio = 1.0);
+// The same as an image, which needs no running application.
+QImage StreamImage(qreal devicePixelRatio = 1.0);
 
 }  // namespace ovinta

@@ -31,7 +31,6 @@ class PageWindow {
 
     // A scroll bar's own work, which a range input does not do as the
     // desktop's scroll bar does: its keys, its arrows and its trough.
-    struct ScrollBar;
     void ScrollBarKey(int bar, emscripten::val event);
     void ArrowPress(int bar, int direction, emscripten::val event);
     void TroughPress(int bar, emscripten::val event);
@@ -54,23 +53,30 @@ class PageWindow {
     void StepPress();
     static void RepeatPress(void* window);
 
+    // A browser's element has no empty state: each starts as null until built.
+    static emscripten::val None() { return emscripten::val::null(); }
     emscripten::val document;
-    std::array<emscripten::val, 7> lblX;
-    emscripten::val txtCDSize, txtMPGSize, txtMPEGSizeinSec;
-    std::array<emscripten::val, 3> cbStream;  // members 1 and 2, as the tracks are numbered
-    emscripten::val Image1, cbAudioBR, lblResult;
-    emscripten::val spokenResult;  // the live region, for screen readers only
+    std::array<emscripten::val, 7> lblX{None(), None(), None(), None(), None(), None(), None()};
+    emscripten::val txtCDSize = None(), txtMPGSize = None(), txtMPEGSizeinSec = None();
+    // members 1 and 2, as the tracks are numbered
+    std::array<emscripten::val, 3> cbStream{None(), None(), None()};
+    emscripten::val Image1 = None(), cbAudioBR = None(), lblResult = None();
+    emscripten::val spokenResult = None();  // the live region, for screen readers only
 
     struct Bar {
-        const design::ScrollBarDesign* design;
-        emscripten::val input;
-        void (PageWindow::*change)();
-        void (PageWindow::*scroll)();
+        const design::ScrollBarDesign* design = nullptr;
+        emscripten::val input = None();
+        void (PageWindow::*change)() = nullptr;
+        void (PageWindow::*scroll)() = nullptr;
     };
     std::array<Bar, 2> bars;
     int Value(const Bar& bar) const;
     void StepBy(Bar& bar, int delta);
     void ShowValueInWords(const Bar& bar);
+    struct Thumb {
+        double middle, halfWidth;
+    };
+    Thumb ThumbOf(const Bar& bar) const;
 
     // A held arrow (a step of one) or trough (a track step toward the
     // pointer), repeated while the button or finger stays down.

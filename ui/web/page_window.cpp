@@ -1,0 +1,548 @@
+// SPDX-License-Identifier: MIT
+#include "page_window.h"
+
+#include "display_texts.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/eventloop.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace ovinta {
+
+using emscripten::val;
+
+namespace {
+
+// A scroll bar's arrows are squares of its height; its thumb is this wide.
+constexpr int ThumbWidthPixels = 16;
+// A held arrow or trough repeats as a desktop scroll bar does.
+constexpr double RepeatDelayMs = 500;
+constexpr double RepeatIntervalMs = 50;
+
+std::unique_ptr<PageWindow> shownWindow;
+
+// A length in the window's pixels, which a phone's page scales as a whole.
+std::string Pixels(int pixels) {
+    return "calc(" + std::to_string(pixels) + " * var(--px))";
+}
+
+void SetStyle(val& element, const char* property, const std::string& value) {
+    element["style"].call<void>("setProperty", std::string(property), value);
+}
+
+void Place(val& element, const design::Rect& twips) {
+    const design::Rect place = design::ToPixels(twips);
+    SetStyle(element, "left", Pixels(place.left));
+    SetStyle(element, "top", Pixels(place.top));
+    SetStyle(element, "width", Pixels(place.width));
+    SetStyle(element, "height", Pixels(place.height));
+}
+
+std::string FontFamily(const design::FontDesign& font) {
+    std::string family = "\"" + std::string(font.face) + "\"";
+    std::string_view rest = font.fallbacks;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        family += ", \"" + std::string(rest.substr(0, comma)) + "\"";
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
+    }
+    return family + ", sans-serif";
+}
+
+std::string CssColour(Rgb colour) {
+    return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+           std::to_string(colour.blue) + ")";
+}
+
+// The computed colour of an element's ground, as the browser resolved its
+// system colour: "rgb(240, 240, 240)".
+Rgb GroundOf(const val& element) {
+    const std::string colour = val::global("getComputedStyle")(element)["backgroundColor"].as<std::string>();
+    Rgb ground{240, 240, 240};
+    std::sscanf(colour.c_str(), "rgb%*[a]( %d, %d, %d", &ground.red, &ground.green, &ground.blue);
+    return ground;
+}
+
+// One of the page's functions for the browser to call, with its first
+// arguments already given.
+val Handler(const char* name, int first = 0, int second = 0) {
+    return val::module_property(name).call<val>("bind", val::null(), first, second);
+}
+
+void Listen(val& element, const char* event, const val& handler, bool passive = true) {
+    val options = val::object();
+    options.set("passive", passive);
+    element.call<void>("addEventListener", std::string(event), handler, options);
+}
+
+}  // namespace
+
+PageWindow::PageWindow(val screen) : document(val::global("document")) {
+    val window = document.call<val>("createElement", std::string("div"));
+    window.set("id", std::string("window"));
+    Place(window, design::ClientArea);
+    SetStyle(window, "font-family", FontFamily(design::WindowFont));
+    SetStyle(window, "font-size", Pixels(design::WindowFont.pixelSize));
+    SetStyle(window, "--thumb-width", Pixels(ThumbWidthPixels));
+
+    // The browser's focus walks the document's order: the controls go in the
+    // order of the tab stops, each label and the picture before the next
+    // control that follows it in reading order.
+    std::array<bool, design::Controls.size()> built{};
+    const auto append = [&](std::size_t index) {
+        if (!built[index]) {
+            built[index] = true;
+            window.call<void>("append", Build(design::Controls[index]));
+        }
+    };
+    for (std::string_view name : design::TabOrder) {
+        const auto index = static_cast<std::size_t>(&design::Control(name) - design::Controls.data());
+        for (std::size_t before = 0; before < index; ++before) {
+            const design::ControlKind kind = design::Controls[before].kind;
+            if (kind == design::ControlKind::Label || kind == design::ControlKind::Picture) {
+                append(before);
+            }
+        }
+        append(index);
+    }
+    for (std::size_t index = 0; index < design::Controls.size(); ++index) {
+        append(index);
+    }
+
+    spokenResult = document.call<val>("getElementById", std::string("spoken-result"));
+    screen.call<void>("replaceChildren", window);
+
+    // Handlers only now: no notification while the controls took their
+    // initial values.
+    Listen(cbAudioBR, "change", Handler("cbAudioBR_Click"));
+    for (int index : {1, 2}) {
+        val box = cbStream[index].call<val>("querySelector", std::string("input"));
+        Listen(box, "change", Handler("cbStream_Click", index));
+    }
+    for (int index = 0; index < 2; ++index) {
+        val& input = bars[index].input;
+        Listen(input, "input", Handler("thumbMoved", index, 0));
+        Listen(input, "change", Handler("thumbMoved", index, 1));
+        Listen(input, "keydown", Handler("scrollBarKey", index), false);
+        Listen(input, "pointerdown", Handler("troughPress", index), false);
+        // A press on the trough steps; the range input's own default would
+        // jump to the pointer instead.
+        Listen(input, "mousedown", Handler("suppressDefaultOfTroughPress"), false);
+        Listen(input, "touchstart", Handler("suppressDefaultOfTroughPress"), false);
+        val arrows = input["parentElement"].call<val>("querySelectorAll", std::string(".arrow"));
+        for (int side = 0; side < 2; ++side) {
+            val arrow = arrows[side];
+            Listen(arrow, "pointerdown", Handler("arrowPress", index, side == 0 ? -1 : 1), false);
+        }
+    }
+    for (const char* end : {"pointerup", "pointercancel"}) {
+        Listen(document, end, Handler("pressEnd"));
+    }
+    Listen(document, "pointermove", Handler("pointerMove"));
+    val scheme = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
+    Listen(scheme, "change", Handler("colourSchemeChanged"));
+
+    resultColours = ResultColoursOn(GroundOf(lblResult));
+    Form_Load();
+    shown = true;
+}
+
+val PageWindow::Build(const design::ControlDesign& design) {
+    using design::ControlKind;
+    const auto make = [this](const char* tag) {
+        return document.call<val>("createElement", std::string(tag));
+    };
+    val element = val::null();
+    switch (design.kind) {
+        case ControlKind::Label: {
+            element = make(design.labels.empty() ? "div" : "label");
+            if (!design.labels.empty()) {
+                element.set("htmlFor", std::string(design.labels));
+            }
+            element.set("className", std::string("label"));
+            element.set("textContent", std::string(design.text));
+            const std::string name(design.name);
+            lblX[static_cast<std::size_t>(name[5] - '0')] = element;
+            break;
+        }
+        case ControlKind::TextField:
+            element = make("input");
+            element.set("type", std::string("text"));
+            element.set("readOnly", true);
+            element.set("tabIndex", -1);  // a display: a click selects, Tab passes by
+            element.set("className", std::string("field"));
+            element.set("value", std::string(design.text));
+            (design.name == "txtCDSize"    ? txtCDSize
+             : design.name == "txtMPGSize" ? txtMPGSize
+                                           : txtMPEGSizeinSec) = element;
+            break;
+        case ControlKind::ScrollBar: {
+            element = make("div");
+            element.set("className", std::string("scroll-bar"));
+            const design::ScrollBarDesign& range =
+                design.name == design::CdSizeBar.name ? design::CdSizeBar : design::MpgSizeBar;
+            val input = make("input");
+            input.set("type", std::string("range"));
+            input.set("min", std::to_string(range.minimum));
+            input.set("max", std::to_string(range.maximum));
+            input.set("step", std::to_string(range.arrowStep));
+            input.set("value", std::to_string(range.initialValue));
+            for (int side = 0; side < 2; ++side) {
+                val arrow = make("span");
+                arrow.set("className", std::string(side == 0 ? "arrow left" : "arrow right"));
+                element.call<void>("append", arrow);
+                if (side == 0) {
+                    element.call<void>("append", input);
+                }
+            }
+            const bool cd = &range == &design::CdSizeBar;
+            bars[cd ? 0 : 1] = {&range, input,
+                                cd ? &PageWindow::scrCDSize_Change : &PageWindow::scrMPGSize_Change,
+                                cd ? &PageWindow::scrCDSize_Scroll : &PageWindow::scrMPGSize_Scroll};
+            ShowValueInWords(bars[cd ? 0 : 1]);
+            input.call<void>("setAttribute", std::string("aria-label"), std::string(design.accessibleName));
+            break;
+        }
+        case ControlKind::CheckBox: {
+            element = make("label");
+            element.set("className", std::string("check-box"));
+            val box = make("input");
+            box.set("type", std::string("checkbox"));
+            box.set("checked", true);
+            element.call<void>("append", box, std::string(design.text));
+            cbStream[design.name == "cbStream(1)" ? 1 : 2] = element;
+            break;
+        }
+        case ControlKind::Picture: {
+            // Decorative: the empty text keeps it from screen readers.
+            element = make("img");
+            element.set("alt", std::string());
+            element.set("src", std::string("stream.png"));
+            element.set("srcset", std::string("stream.png 1x, stream@2x.png 2x, stream@3x.png 3x"));
+            Image1 = element;
+            break;
+        }
+        case ControlKind::List:
+            element = make("select");
+            for (const AudioRate& rate : AudioRateTable) {
+                val option = make("option");
+                option.set("value", std::to_string(rate.rateCode));
+                option.set("textContent", std::string(rate.displayText));
+                element.call<void>("append", option);
+            }
+            element.set("selectedIndex", -1);  // the load step makes the first selection
+            cbAudioBR = element;
+            break;
+        case ControlKind::Result:
+            // Not a live region of its own: each result is said once, in
+            // words, through the page's region, not at every step of a drag.
+            element = make("output");
+            element.call<void>("setAttribute", std::string("aria-live"), std::string("off"));
+            SetStyle(element, "font-family", FontFamily(design::ResultFont));
+            SetStyle(element, "font-size", Pixels(design::ResultFont.pixelSize));
+            element.set("textContent", std::string(design.text));
+            lblResult = element;
+            break;
+    }
+    element.set("id", std::string(design.name));
+    Place(element, design.place);
+    if (design.font == design::FontRole::Heading) {
+        SetStyle(element, "font-weight", std::to_string(design::HeadingFont.weight));
+    }
+    if (!design.toolTip.empty()) {
+        element.set("title", std::string(design.toolTip));
+    }
+    const bool labelled =
+        std::any_of(design::Controls.begin(), design::Controls.end(),
+                    [&design](const design::ControlDesign& label) { return label.labels == design.name; });
+    if (!design.accessibleName.empty() && design.kind != design::ControlKind::ScrollBar && !labelled) {
+        element.call<void>("setAttribute", std::string("aria-label"), std::string(design.accessibleName));
+    }
+    return element;
+}
+
+void PageWindow::Form_Load() {
+    // A selection by the program raises no event in a page: the load step
+    // runs the list's handler itself.
+    cbAudioBR.set("selectedIndex", design::StartRateIndex);
+    cbAudioBR_Click();
+}
+
+void PageWindow::cbAudioBR_Click() {
+    UpdateBitrate();
+}
+
+void PageWindow::cbStream_Click(int /*index*/) {
+    UpdateBitrate();
+}
+
+void PageWindow::scrCDSize_Change() {
+    txtCDSize.set("value", FormatMinSec(static_cast<std::int16_t>(Value(bars[0]))));
+    UpdateBitrate();
+}
+
+void PageWindow::scrCDSize_Scroll() {
+    scrCDSize_Change();
+}
+
+void PageWindow::scrMPGSize_Change() {
+    const auto seconds = static_cast<std::int16_t>(Value(bars[1]));
+    txtMPGSize.set("value", FormatMinSec(seconds));
+    txtMPEGSizeinSec.set("value", FormatSeconds(seconds));
+    UpdateBitrate();
+}
+
+void PageWindow::scrMPGSize_Scroll() {
+    scrMPGSize_Change();
+}
+
+void PageWindow::UpdateBitrate() {
+    BitrateInput input;
+    input.cdSeconds = static_cast<std::int16_t>(Value(bars[0]));
+    input.mpgSeconds = static_cast<std::int16_t>(Value(bars[1]));
+    input.audio1 = cbStream[1].call<val>("querySelector", std::string("input"))["checked"].as<bool>() ? 1 : 0;
+    const int index = cbAudioBR["selectedIndex"].as<int>();
+    input.rateCode = std::stoi(cbAudioBR["options"][index]["value"].as<std::string>());
+    input.audio2 = cbStream[2].call<val>("querySelector", std::string("input"))["checked"].as<bool>() ? 1 : 0;
+
+    const BitrateResult result = ComputeFillBitrate(input);
+
+    SetStyle(lblResult, "color",
+             CssColour(result.overLimit ? resultColours.overLimit : resultColours.normal));
+    lblResult.call<void>("setAttribute", std::string("aria-description"),
+                         std::string(design::ResultDescription(result)));
+    lblResult.set("textContent", FormatBitrate(result.kbps));
+
+    // Said once the thumb is let go: a drag would outrun the speech.
+    if (!thumbMoving) {
+        Say(design::ResultAnnouncement(result));
+    }
+}
+
+// Screen readers speak a change of the page's live region, whatever has the
+// focus. Before the window is shown there is no change to tell.
+void PageWindow::Say(const std::string& words) {
+    if (words == lastSaid) {
+        return;
+    }
+    lastSaid = words;
+    if (shown && !spokenResult.isNull()) {
+        spokenResult.set("textContent", words);
+    }
+}
+
+void PageWindow::ColourSchemeChanged() {
+    resultColours = ResultColoursOn(GroundOf(lblResult));
+    UpdateBitrate();
+}
+
+int PageWindow::Value(const Bar& bar) const {
+    return bar.input["valueAsNumber"].as<int>();
+}
+
+// Where the range input draws its thumb, in the page's pixels: it keeps the
+// thumb within its box, the minimum at the left.
+PageWindow::Thumb PageWindow::ThumbOf(const Bar& bar) const {
+    const val box = bar.input.call<val>("getBoundingClientRect");
+    const double scale =
+        box["height"].as<double>() / design::ToPixels(design::Control(bar.design->name).place).height;
+    const double width = ThumbWidthPixels * scale;
+    const double share =
+        double(Value(bar) - bar.design->minimum) / (bar.design->maximum - bar.design->minimum);
+    return {box["left"].as<double>() + width / 2 + share * (box["width"].as<double>() - width), width / 2};
+}
+
+void PageWindow::ShowValueInWords(const Bar& bar) {
+    // A listener hears the value as the field beside it shows it.
+    bar.input.call<void>("setAttribute", std::string("aria-valuetext"),
+                         FormatMinSec(static_cast<std::int16_t>(Value(bar))));
+}
+
+void PageWindow::ThumbMoved(int index, bool released) {
+    Bar& bar = bars[static_cast<std::size_t>(index)];
+    ShowValueInWords(bar);
+    thumbMoving = !released;
+    (this->*(released ? bar.change : bar.scroll))();
+}
+
+void PageWindow::StepBy(Bar& bar, int delta) {
+    const int value = std::clamp(Value(bar) + delta, int{bar.design->minimum}, int{bar.design->maximum});
+    if (value == Value(bar)) {
+        return;  // at its end, a scroll bar stays and says nothing
+    }
+    bar.input.set("value", std::to_string(value));
+    ShowValueInWords(bar);
+    thumbMoving = false;
+    (this->*bar.change)();
+}
+
+// The keys of a classic desktop scroll bar: Left and Up toward the minimum,
+// Right and Down toward the maximum, the Page keys by the track step, Home
+// and End to the ends.
+void PageWindow::ScrollBarKey(int index, val event) {
+    if (event["altKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
+        return;  // the browser's own shortcuts
+    }
+    Bar& bar = bars[static_cast<std::size_t>(index)];
+    const std::string key = event["key"].as<std::string>();
+    const int range = bar.design->maximum - bar.design->minimum;
+    int delta = 0;
+    if (key == "ArrowLeft" || key == "ArrowUp") {
+        delta = -bar.design->arrowStep;
+    } else if (key == "ArrowRight" || key == "ArrowDown") {
+        delta = bar.design->arrowStep;
+    } else if (key == "PageUp") {
+        delta = -bar.design->trackStep;
+    } else if (key == "PageDown") {
+        delta = bar.design->trackStep;
+    } else if (key == "Home") {
+        delta = -range;
+    } else if (key == "End") {
+        delta = range;
+    } else {
+        return;
+    }
+    event.call<void>("preventDefault");
+    StepBy(bar, delta);
+}
+
+void PageWindow::ArrowPress(int index, int direction, val event) {
+    if (event["button"].as<int>() != 0) {
+        return;
+    }
+    event.call<void>("preventDefault");  // keeps the focus where it is, as an arrow takes none
+    PressEnd();
+    press.bar = index;
+    press.direction = direction;
+    press.trough = false;
+    StepPress();
+    press.timer = emscripten_set_timeout(&PageWindow::RepeatPress, RepeatDelayMs, this);
+}
+
+// A press on the trough, not on the thumb, steps by the track step toward
+// the pointer, and again while held, until the thumb reaches the pointer.
+// A press on the thumb is the range input's own drag.
+void PageWindow::TroughPress(int index, val event) {
+    if (event["button"].as<int>() != 0) {
+        return;
+    }
+    Bar& bar = bars[static_cast<std::size_t>(index)];
+    const double x = event["clientX"].as<double>();
+    const Thumb thumb = ThumbOf(bar);
+    if (std::abs(x - thumb.middle) <= thumb.halfWidth) {
+        return;
+    }
+    PressEnd();
+    press.bar = index;
+    press.trough = true;
+    press.pointerX = x;
+    press.direction = x < thumb.middle ? -1 : 1;
+    val options = val::object();
+    options.set("preventScroll", true);
+    bar.input.call<void>("focus", options);
+    StepPress();
+    press.timer = emscripten_set_timeout(&PageWindow::RepeatPress, RepeatDelayMs, this);
+}
+
+void PageWindow::SuppressDefaultOfTroughPress(val event) {
+    if (press.trough) {
+        event.call<void>("preventDefault");
+    }
+}
+
+void PageWindow::PointerMove(val event) {
+    if (press.trough) {
+        press.pointerX = event["clientX"].as<double>();
+    }
+}
+
+void PageWindow::StepPress() {
+    Bar& bar = bars[static_cast<std::size_t>(press.bar)];
+    if (press.trough) {
+        const Thumb thumb = ThumbOf(bar);
+        if (std::abs(press.pointerX - thumb.middle) <= thumb.halfWidth ||
+            (press.pointerX < thumb.middle) != (press.direction < 0)) {
+            return;  // the thumb has reached the pointer
+        }
+        StepBy(bar, press.direction * bar.design->trackStep);
+    } else {
+        StepBy(bar, press.direction * bar.design->arrowStep);
+    }
+}
+
+void PageWindow::RepeatPress(void* window) {
+    auto* self = static_cast<PageWindow*>(window);
+    if (self->press.bar < 0) {
+        return;
+    }
+    self->StepPress();
+    self->press.timer = emscripten_set_timeout(&PageWindow::RepeatPress, RepeatIntervalMs, window);
+}
+
+void PageWindow::PressEnd() {
+    if (press.bar >= 0) {
+        emscripten_clear_timeout(press.timer);
+    }
+    press = Press{};
+}
+
+namespace {
+
+// The browser's events reach the window through these.
+void Start() {
+    shownWindow = std::make_unique<PageWindow>(
+        val::global("document").call<val>("getElementById", std::string("screen")));
+}
+void OnListClick(int, int, val) {
+    shownWindow->cbAudioBR_Click();
+}
+void OnBoxClick(int index, int, val) {
+    shownWindow->cbStream_Click(index);
+}
+void OnThumbMoved(int bar, int released, val) {
+    shownWindow->ThumbMoved(bar, released != 0);
+}
+void OnScrollBarKey(int bar, int, val event) {
+    shownWindow->ScrollBarKey(bar, event);
+}
+void OnTroughPress(int bar, int, val event) {
+    shownWindow->TroughPress(bar, event);
+}
+void OnArrowPress(int bar, int direction, val event) {
+    shownWindow->ArrowPress(bar, direction, event);
+}
+void OnSuppressDefault(int, int, val event) {
+    shownWindow->SuppressDefaultOfTroughPress(event);
+}
+void OnPointerMove(int, int, val event) {
+    shownWindow->PointerMove(event);
+}
+void OnPressEnd(int, int, val) {
+    shownWindow->PressEnd();
+}
+void OnColourScheme(int, int, val) {
+    shownWindow->ColourSchemeChanged();
+}
+
+}  // namespace
+
+}  // namespace ovinta
+
+EMSCRIPTEN_BINDINGS(page_window) {
+    using namespace ovinta;
+    emscripten::function("start", &Start);
+    emscripten::function("cbAudioBR_Click", &OnListClick);
+    emscripten::function("cbStream_Click", &OnBoxClick);
+    emscripten::function("thumbMoved", &OnThumbMoved);
+    emscripten::function("scrollBarKey", &OnScrollBarKey);
+    emscripten::function("troughPress", &OnTroughPress);
+    emscripten::function("arrowPress", &OnArrowPress);
+    emscripten::function("suppressDefaultOfTroughPress", &OnSuppressDefault);
+    emscripten::function("pointerMove", &OnPointerMove);
+    emscripten::function("pressEnd", &OnPressEnd);
+    emscripten::function("colourSchemeChanged", &OnColourScheme);
+}
