@@ -21,19 +21,19 @@ with session.served(sys.argv[1]) as (driver, server, scratch):
     page = session.Page(driver, server.origin)
     checks.expect(page.execute("return document.documentElement.lang") == "de", "the page is German")
     names = page.execute("""return [...window_element().querySelectorAll('[aria-label]')]
-                                .map(e => e.getAttribute('aria-label'));""")
+                                .map(e => e.getAttribute('aria-label'))
+                                .concat([...control('cbAudioBR').labels].map(l => l.textContent));""")
     checks.expect("Länge des Rohlings in Sekunden" in names and "Bitrate Audio" in names,
                   f"its controls have German names ({names})")
 
     def result_reads(expected, red, what):
-        # The copy has the text at once; the screen has it at the next frame.
-        deadline = time.monotonic() + 10
+            deadline = time.monotonic() + 10
         while True:
-            text, red_ink = page.result(), page.red_share("lblResult", scratch)
-            if (text == expected and (red_ink > 0.5) == red) or time.monotonic() > deadline:
+            text, red_ink = page.result(), page.result_red()
+            if (text == expected and red_ink == red) or time.monotonic() > deadline:
                 break
             time.sleep(0.1)
-        checks.expect(text == expected and (red_ink > 0.5) == red, f"{what}: {text!r}, {red_ink:.0%} of its ink red")
+        checks.expect(text == expected and red_ink == red, f"{what}: {text!r}, {'red' if red_ink else 'not red'}")
 
     result_reads("1561 KBit/S", False, "the start-up result")
     # No click first: Tab from the page reaches the disc's bar.

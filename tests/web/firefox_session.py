@@ -147,12 +147,3 @@ class Page(web.WindowInPage):
 
     def press(self, *keys):
         self.driver.perform(*web.key_actions(*keys))
-
-    def red_share(self, name, scratch):
-        """The share of the control's ink that is red, as the screen shows it."""
-        x, y, w, h = web.DESIGN_PLACES[name]
-        whole = self.driver.screenshot(os.path.join(scratch, "page.png"))
-        part = os.path.join(scratch, "part.png")
-        subprocess.run(["convert", whole, "-crop", f"{w - 4}x{h - 4}+{round(self.left + x + 2)}+{round(self.top + y + 2)}",
-                        part], check=True)
-        return web.red_share(part)

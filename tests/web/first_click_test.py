@@ -24,9 +24,9 @@ def place(name):
 
 
 def choose_from_list(page):
+    # The browser's own pop-up is no part of the page: its keys choose.
     page.click_at(*web.middle("cbAudioBR"))
-    if entry := page.popup_entry(2):
-        page.click_at(*entry)  # 160 KBit/S
+    page.press("Down", "Enter")  # 160 KBit/S
 
 
 def drag_stream_thumb(page):

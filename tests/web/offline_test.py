@@ -40,10 +40,9 @@ try:
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         page = web.Page(driver)
-        page.click_at(170, 140)
-        page.press(Keys.ARROW_RIGHT)
-        text, _ = page.read_until("lblResult", scratch.name, "1562 KBit/S")
-        checks.expect("1562 KBit/S" in text, f"offline, with no server, the page shows the window and computes ({text!r})")
+        page.press(Keys.TAB, Keys.ARROW_RIGHT)
+        text = page.result_until("1562 KBit/S")
+        checks.expect(text == "1562 KBit/S", f"offline, with no server, the page shows the window and computes ({text!r})")
 
         # A new build: another page, so another digest in the service worker.
         with open(f"{folder}/index.html", encoding="utf-8") as file:

@@ -5,7 +5,6 @@ driven with real keys and the mouse. Everything started here ends when the
 session ends, when a test fails too.
 """
 import base64
-import collections
 import contextlib
 import email.utils
 import functools
@@ -27,8 +26,12 @@ from selenium.webdriver.common.action_chains import ActionChains
 # Each control as the design places it, in CSS pixels from the window's
 # top-left corner: the window tests' own table (design_places.h).
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "design_places.h"), encoding="utf-8") as file:
+    text = file.read()
     DESIGN_PLACES = {name: tuple(map(int, place)) for name, *place in
-                     re.findall(r'\{"([^"]+)", \{(\d+), (\d+), (\d+), (\d+)\}', file.read())}
+                     re.findall(r'\{"([^"]+)", \{(\d+), (\d+), (\d+), (\d+)\}', text)}
+    # Each control's tool-tip: None where any will do, "" where it has none.
+    DESIGN_TOOL_TIPS = {name: None if tip == "nullptr" else tip.strip('"') for name, tip in
+                        re.findall(r'\{"([^"]+)", \{[^}]*\}, ("[^"]*"|nullptr)\}', text)}
 WINDOW_SIZE = (180, 263)
 
 
@@ -38,18 +41,19 @@ def middle(name):
     return x + w / 2, y + h / 2
 
 
+ARROW, THUMB = 20, 16  # a scroll bar's arrows are squares of its height; its thumb's width
+
+
 def stream_thumb():
     """The middle of the stream bar's thumb at its start-up value (3600 of
-    1 to 7200 s), from the window's corner: its arrows take 20 pixels each."""
+    1 to 7200 s), from the window's corner."""
     x, y, w, h = DESIGN_PLACES["scrMPGSize"]
-    return x + 20 + (w - 40) * (3600 - 1) / (7200 - 1), y + h / 2
+    return x + ARROW + THUMB / 2 + (w - 2 * ARROW - THUMB) * (3600 - 1) / (7200 - 1), y + h / 2
 
-# Qt's window in the page: the element of class qt-window in the screen's
-# shadow tree.
+# The window in the page, and a control in it by its design name.
 FIND_WINDOW = """
-const all_elements = root => [...root.querySelectorAll('*')].flatMap(
-    e => e.shadowRoot ? [e, ...all_elements(e.shadowRoot)] : [e]);
-const window_element = () => all_elements(document).find(e => e.classList.contains('qt-window'));
+const window_element = () => document.getElementById('window');
+const control = name => document.getElementById(name);
 """
 
 
@@ -234,8 +238,9 @@ def wait_for(driver, script, what, timeout=60):
 
 
 # WebDriver's values of the keys the tests press; "Shift+Tab" holds Shift.
-KEY_VALUES = {"Tab": "\ue004", "Shift": "\ue008", "Space": " ", "Right": "\ue014", "End": "\ue010",
-              "Home": "\ue011"}
+KEY_VALUES = {"Tab": "\ue004", "Shift": "\ue008", "Space": " ", "Right": "\ue014", "Left": "\ue012",
+              "Up": "\ue013", "Down": "\ue015", "End": "\ue010", "Home": "\ue011", "PageUp": "\ue00e",
+              "PageDown": "\ue00f", "Enter": "\ue007", "Escape": "\ue00c"}
 
 
 def key_actions(*keys):
@@ -249,18 +254,17 @@ def key_actions(*keys):
 
 
 class WindowInPage:
-    """Qt's window in a page that a browser has open: where it is, and what
-    it shows as its copy for screen readers holds it, the same in every
-    browser and with no screenshot."""
+    """The window in a page that a browser has open: where it is, and what
+    its elements hold, the same in every browser and with no screenshot."""
 
     def await_window(self, timeout=90):
-        """Waits for the window to show, and notes where it is."""
+        """Waits for the window to show its first result, and notes where it is."""
         deadline = time.monotonic() + timeout
-        while not self.execute("return !document.getElementById('loading') && !!window_element();"):
+        while not self.execute("return /KBit\\/S$/.test(control('lblResult')?.textContent ?? '');"):
             if time.monotonic() > deadline:
                 raise AssertionError("the window did not appear: " +
                                      str(self.execute("return document.body.innerText")))
-            time.sleep(0.2)
+            time.sleep(0.1)
         self.left, self.top = self.execute(
             "const r = window_element().getBoundingClientRect(); return [r.left, r.top];")
 
@@ -268,19 +272,27 @@ class WindowInPage:
         return self.driver.execute_script(FIND_WINDOW + script)
 
     def text_of(self, name):
-        """A control's text."""
-        return self.execute(f"""const copy = window_element().querySelector('[id$=".{name}"]');
-                                return copy ? (copy.value || copy.textContent) : null;""")
+        """A control's text: a field's value, or what a label shows."""
+        return self.execute(f"const e = control({name!r}); return e ? (e.value ?? e.textContent) : null;")
 
     def result(self):
-        return self.execute("""return [...window_element().querySelectorAll('div')].map(e => e.textContent)
-                                   .find(text => /^\\d+ KBit\\/S$/.test(text)) ?? null;""")
+        return self.text_of("lblResult")
+
+    def result_red(self):
+        """Whether the result shows in a red: the ceiling's colour."""
+        r, g, b = self.colour_of("lblResult")
+        return r - max(g, b) > 60
+
+    def colour_of(self, name, part="color"):
+        """A control's text colour (or `part`) as the browser computed it: [r, g, b]."""
+        return list(map(int, re.findall(r"\d+", self.execute(
+            f"return getComputedStyle(control({name!r})).{part};"))[:3]))
 
     def result_until(self, expected, timeout=10):
         """The result, once it is `expected` or `timeout` seconds have passed."""
         deadline = time.monotonic() + timeout
         while (result := self.result()) != expected and time.monotonic() < deadline:
-            time.sleep(0.1)
+            time.sleep(0.05)
         return result
 
     def result_other_than(self, before, timeout=10):
@@ -288,25 +300,8 @@ class WindowInPage:
         have passed."""
         deadline = time.monotonic() + timeout
         while (result := self.result()) == before and time.monotonic() < deadline:
-            time.sleep(0.1)
+            time.sleep(0.05)
         return result
-
-    def popup_entry(self, index, entries=6, timeout=10):
-        """The middle of entry `index` of the list's open pop-up (the window
-        shown last), from the main window's corner; None if no pop-up shows
-        within `timeout` seconds."""
-        deadline = time.monotonic() + timeout
-        while not (box := self.execute("""
-                const shown = all_elements(document).filter(e => e.classList.contains('qt-window')
-                                                                && getComputedStyle(e).display !== 'none');
-                if (shown.length < 2) return null;
-                const r = shown[shown.length - 1].getBoundingClientRect();
-                return [r.left, r.top, r.width, r.height];""")) and time.monotonic() < deadline:
-            time.sleep(0.1)
-        if not box:
-            return None
-        left, top, width, height = box
-        return left - self.left + width / 2, top - self.top + height * (index + 0.5) / entries
 
 
 class Page(WindowInPage):
@@ -376,8 +371,17 @@ class Page(WindowInPage):
         self.touch("touchEnd")
 
     def press(self, *keys):
+        """Each key pressed and let go in turn: a WebDriver key, a name of
+        KEY_VALUES, or names joined by "+" to hold the first ones."""
         for key in keys:
-            ActionChains(self.driver).send_keys(key).perform()
+            *held, last = [KEY_VALUES.get(name, name) for name in (key.split("+") if len(key) > 1 else [key])]
+            chain = ActionChains(self.driver)
+            for name in held:
+                chain.key_down(name)
+            chain.send_keys(last)
+            for name in reversed(held):
+                chain.key_up(name)
+            chain.perform()
             time.sleep(0.05)
 
     def screenshot(self, path, name=None, scale=1, inset=0):
@@ -390,55 +394,13 @@ class Page(WindowInPage):
             file.write(base64.b64decode(shot["data"]))
         return path
 
-    def read(self, name, scratch):
-        """What a person reads in the control (or a rectangle of the window):
-        the text recogniser on its place."""
-        # Inside the control's border, which is no part of its text.
-        shot = self.screenshot(os.path.join(scratch, "read.png"), name, scale=4, inset=2)
-        return recognise(shot, scratch, one_line=isinstance(name, str)), red_share(shot)
-
-    def read_until(self, name, scratch, expected, timeout=10):
-        deadline = time.monotonic() + timeout
-        while True:
-            text, red = self.read(name, scratch)
-            if expected in text or time.monotonic() > deadline:
-                return text, red
-            time.sleep(0.2)
-
     def console_errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
-
-
-def recognise(picture, scratch, one_line=True):
-    """The text recogniser's reading of a picture: a control's one line, or
-    a block of lines."""
-    gray = os.path.join(scratch, "read-gray.png")
-    # The recogniser reads dark text on a light ground.
-    light_text = sum(ground_of(pixels_of(picture))) < 3 * 128
-    subprocess.run(["convert", picture, "-colorspace", "gray", *(["-negate"] if light_text else []), gray],
-                   check=True)
-    text = subprocess.run(["tesseract", gray, "-", "--psm", "7" if one_line else "6"],
-                          capture_output=True, text=True).stdout
-    return text.strip()
 
 
 def pixels_of(png):
     data = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
     return [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
-
-
-def ground_of(pixels):
-    """A control's ground: the commonest colour of its picture."""
-    return collections.Counter(pixels).most_common(1)[0][0]
-
-
-def red_share(png):
-    """The share of a picture's ink, what is not its ground, that is red."""
-    pixels = pixels_of(png)
-    ground = ground_of(pixels)
-    ink = [p for p in pixels if max(abs(a - b) for a, b in zip(p, ground)) > 60]
-    red = [p for p in ink if p[0] - max(p[1], p[2]) > 60]
-    return len(red) / len(ink) if ink else 0.0
 
 
 class Checks:

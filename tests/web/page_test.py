@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """The page in a real browser, as a person uses it: it loads in German with
-no error, opens with the start-up result, and follows real keys, clicks and a
-dragged thumb as the desktop program does, the ceiling in red.
+no error, opens with the start-up result, and follows real keys, clicks, held
+arrows and troughs and a dragged thumb as the desktop program does, the
+ceiling in red; its tool-tips are the design's; the result can be selected;
+and where the program cannot run, it says so in German.
   page_test.py PAGE_FOLDER
 """
-import re
+import os
+import shutil
 import sys
+import tempfile
 import time
-
-from selenium.webdriver.common.keys import Keys
 
 import page_session as web
 
@@ -19,94 +21,94 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     checks.expect(driver.execute_script("return document.documentElement.lang") == "de", "the page is German")
     checks.expect(driver.title == "Ovinta", f"the page is titled Ovinta ({driver.title!r})")
 
-    def result_reads(expected, red, what):
-        text, red_ink = page.read_until("lblResult", scratch, expected)
-        checks.expect(expected in text and (red_ink > 0.5) == red,
-                      f"{what}: {text!r}, {red_ink:.0%} of its ink red")
+    def result_is(expected, red, what):
+        result = page.result_until(expected)
+        checks.expect(result == expected and page.result_red() == red,
+                      f"{what}: {result!r}, {'red' if page.result_red() else 'not red'}")
 
-    result_reads("1561 KBit/S", False, "the start-up result")
-    text, _ = page.read("txtCDSize", scratch)
-    checks.expect("80:00" in text, f"the disc's capacity reads 80:00 ({text!r})")
+    result_is("1561 KBit/S", False, "the start-up result")
+    checks.expect(page.colour_of("lblResult") == [0, 0, 0], "in black")
+    checks.expect([page.text_of(name) for name in ("txtCDSize", "txtMPGSize", "txtMPEGSizeinSec")]
+                  == ["80:00", "60:00", "3600"], "the fields read 80:00, 60:00 and 3600")
 
-    # The keyboard: the disc's bar has the focus as the window opens.
-    page.click_at(170, 140)  # the page takes the keys; no control is there
-    page.press(Keys.ARROW_RIGHT)
-    result_reads("1562 KBit/S", False, "Right on the disc's bar: 4801 s")
-    page.press(Keys.END)
-    result_reads("2344 KBit/S", True, "End: the ceiling")
-    text, _ = page.read("txtCDSize", scratch)
-    checks.expect("120:00" in text, f"the disc's capacity reads 120:00 whole ({text!r})")
-    page.press(Keys.HOME)
-    result_reads("1251 KBit/S", False, "Home: the smallest disc")
-    page.press(Keys.PAGE_DOWN)
-    result_reads("1275 KBit/S", False, "Page Down: a minute more")
-    page.press(Keys.PAGE_UP)
-    result_reads("1251 KBit/S", False, "Page Up: a minute less")
+    # The keyboard: Tab from the page's top reaches the disc's bar first.
+    for keys, expected, red, what in (
+            (("Tab", "Right"), "1562 KBit/S", False, "Tab, Right on the disc's bar: 4801 s"),
+            (("End",), "2344 KBit/S", True, "End: the ceiling"),
+            (("Home",), "1251 KBit/S", False, "Home: the smallest disc"),
+            (("PageDown",), "1275 KBit/S", False, "Page Down: a minute more"),
+            (("PageUp",), "1251 KBit/S", False, "Page Up: a minute less"),
+            (("Down",), "1252 KBit/S", False, "Down: a second more"),
+            (("Tab", "Space"), "1400 KBit/S", False, "Tab and space: the first track off"),
+            (("Tab", "Tab", "Tab", "Up"), "1419 KBit/S", False, "Tab to the list, Up: 112 KBit/S")):
+        page.press(*keys)
+        result_is(expected, red, what)
+    checks.expect(page.text_of("txtCDSize") == "66:41", f"the disc's field follows ({page.text_of('txtCDSize')!r})")
+    checks.expect(page.colour_of("lblResult") == [0, 0, 0], "the result is black again below the ceiling")
 
-    # The check boxes: the space key and the mouse.
-    page.press(Keys.TAB, Keys.SPACE)
-    result_reads("1400 KBit/S", False, "Tab and space: the first track off")
+    # The mouse: a box, an arrow, the trough, each held too.
     page.click("cbStream(2)", dx=6)
-    result_reads("1549 KBit/S", False, "a click: the second track off too")
-    page.click("cbStream(2)", dx=6)
-    result_reads("1400 KBit/S", False, "another click: the second track on again")
-
-    # The list: its keys, then the mouse.
-    page.press(Keys.TAB, Keys.TAB, Keys.ARROW_UP)
-    result_reads("1419 KBit/S", False, "Tab twice to the list, Up: 112 KBit/S")
-    page.click("cbAudioBR")
-    time.sleep(0.5)
-    page.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
-    result_reads("1363 KBit/S", False, "the list opened with the mouse, Down twice and Enter: 160 KBit/S")
-
-    # A dragged thumb: the result follows it while it moves.
-    x, y, w, h = page.place("scrMPGSize")
-    thumb, _ = web.stream_thumb()
-    page.mouse_to(page.left + thumb, y + h / 2)
+    result_is("1549 KBit/S", False, "a click on the second box: that track off too")
+    page.click("cbStream(2)", dx=40)
+    result_is("1419 KBit/S", False, "a click on its caption: on again")
+    x, y, w, h = web.DESIGN_PLACES["scrMPGSize"]
+    page.click_at(x + w - 6, y + h / 2)
+    checks.expect(page.text_of("txtMPEGSizeinSec") == "3601", f"the stream's right arrow: a second more "
+                                                             f"({page.text_of('txtMPEGSizeinSec')!r})")
+    page.click_at(x + 30, y + h / 2)
+    checks.expect(page.text_of("txtMPEGSizeinSec") == "3571", f"the trough left of the thumb: 30 s less "
+                                                             f"({page.text_of('txtMPEGSizeinSec')!r})")
+    checks.expect(page.text_of("txtMPGSize") == "59:31", f"in minutes too ({page.text_of('txtMPGSize')!r})")
+    # Held, an arrow repeats; the trough repeats until the thumb reaches the pointer.
+    page.mouse_to(page.left + x + w - 6, page.top + y + h / 2)
     page.mouse_button("mousePressed")
-    before, _ = page.read("lblResult", scratch)
-    for step in range(1, 6):
-        page.mouse_to(page.mouse[0] - 8, y + h / 2)
-        time.sleep(0.1)
-    during, _ = page.read_until("lblResult", scratch, "KBit/S")
+    time.sleep(1.2)
     page.mouse_button("mouseReleased")
-    checks.expect(during != before and "KBit/S" in during,
-                  f"dragging the stream's thumb changes the result while it moves ({before!r} → {during!r})")
+    held = int(page.text_of("txtMPEGSizeinSec"))
+    checks.expect(held > 3571 + 5, f"the right arrow held repeats its step ({held} s)")
+    page.mouse_to(page.left + x + 100, page.top + y + h / 2)
+    page.mouse_button("mousePressed")
+    time.sleep(4)
+    page.mouse_button("mouseReleased")
+    reached = int(page.text_of("txtMPEGSizeinSec"))
+    thumb = page.execute("""const input = control('scrMPGSize').querySelector('input');
+                            const r = input.getBoundingClientRect();
+                            return (input.valueAsNumber - 1) / 7199 * (r.width - 16) + 8 + r.left;""")
+    checks.expect(reached > held + 30 and (reached - held) % 30 == 0 and
+                  abs(thumb - (page.left + x + 100)) <= 8 + 30 * (w - 56) / 7199,
+                  f"the trough held steps until the thumb is under the pointer ({held} → {reached} s)")
 
-    # A tool-tip, and a field's context menu in Qt's German.
-    x, y, w, h = page.place("txtCDSize")
-    page.mouse_to(x + 10, y + 8)
-    page.mouse_to(x + 12, y + 9)
-    text, _ = page.read_until((-60, 40, 360, 50), scratch, "Sekunden", timeout=15)
-    # (the recogniser knows no umlauts)
-    checks.expect("Kapazit" in text and "des Rohlings" in text and "Minuten:Sekunden" in text,
-                  f"resting on the disc's field shows its tool-tip ({text!r})")
-    x, y, w, h = page.place("txtMPGSize")
-    page.mouse_to(x + 10, y + 8)
-    page.mouse_button("mousePressed", "right")
-    text, _ = page.read_until((0, 70, 260, 50), scratch, "Alles", timeout=15)
-    page.press(Keys.ESCAPE)
-    checks.expect("Alles ausw" in text and "Select" not in text,
-                  f"a field's context menu speaks German ({text!r})")
+    # A dragged thumb: the texts and the result follow it while it moves.
+    page.click_at(*web.middle("lblX(2)"))  # nothing there: the keys leave the list
+    before = page.result()
+    value = page.execute("return control('scrMPGSize').querySelector('input').valueAsNumber;")
+    tx = page.execute("""const input = control('scrMPGSize').querySelector('input');
+                         const r = input.getBoundingClientRect();
+                         return (input.valueAsNumber - 1) / 7199 * (r.width - 16) + 8 + r.left;""")
+    page.mouse_to(tx, page.top + y + h / 2)
+    page.mouse_button("mousePressed")
+    during = []
+    for step in range(1, 6):
+        page.mouse_to(tx - 8 * step, page.top + y + h / 2)
+        time.sleep(0.05)
+        during.append((page.text_of("txtMPEGSizeinSec"), page.result()))
+    page.mouse_button("mouseReleased")
+    checks.expect(len(set(during)) >= 3 and during[-1][1] != before and int(during[-1][0]) < value,
+                  f"dragging the stream's thumb changes the texts and the result while it moves ({during})")
+
+    # The tool-tips, as the browser shows them: the elements' titles.
+    for name, design in web.DESIGN_TOOL_TIPS.items():
+        title = page.execute(f"return control({name!r}).title;")
+        checks.expect(title == design if design is not None else bool(title),
+                      f"{name} has the tool-tip {design!r} ({title!r})")
+
+    # The result is text: selected, it is what the clipboard would take.
+    selected = page.execute("""getSelection().selectAllChildren(control('lblResult'));
+                               return getSelection().toString();""")
+    checks.expect(selected == page.result(), f"the result can be selected as text ({selected!r})")
 
     errors = page.console_errors()
     checks.expect(not errors, f"no error in the console {errors}")
-
-    # On a slow line the page says that it is loading, and how far.
-    driver.execute_cdp_cmd("Network.enable", {})
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-        "offline": False, "latency": 20, "downloadThroughput": 2_000_000, "uploadThroughput": 2_000_000})
-    driver.execute_script("navigator.serviceWorker.getRegistrations()"
-                          ".then(all => all.forEach(r => r.unregister()))")
-    driver.get("about:blank")
-    driver.get(server.origin + "/")
-    said = set()
-    for _ in range(100):
-        said.add(driver.execute_script("return document.getElementById('loading')?.textContent ?? ''"))
-        time.sleep(0.05)
-    progress = sorted(words for words in said if re.fullmatch(r"Ovinta wird geladen … \d+ %", words))
-    checks.expect(len(progress) >= 2, f"while it loads the page says so, with its progress ({progress[:3]}…)")
 
     with web.browser() as without:
         # A browser without WebAssembly, as the page meets it.
@@ -116,4 +118,19 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         said = without.execute_script("return document.getElementById('loading').textContent")
         checks.expect(said.startswith("Dieser Browser kann kein WebAssembly ausführen"),
                       f"a browser without WebAssembly is told so in German ({said!r})")
+
+# A server that lacks the program: the page says so in German.
+missing = tempfile.mkdtemp(prefix="ovinta-web-test-")
+try:
+    shutil.copytree(sys.argv[1], f"{missing}/page")
+    for name in os.listdir(f"{missing}/page"):
+        if name.startswith("ovinta.wasm"):
+            os.remove(f"{missing}/page/{name}")
+    with web.served(f"{missing}/page") as (driver, server, scratch):
+        driver.get(server.origin + "/")
+        web.wait_for(driver, "return document.getElementById('loading')?.textContent.includes('nicht geladen')",
+                     "the page to say that the program did not load", timeout=20)
+        checks.expect(True, "without its program the page says: Ovinta konnte nicht geladen werden")
+finally:
+    shutil.rmtree(missing, ignore_errors=True)
 checks.exit()

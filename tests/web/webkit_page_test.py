@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """The page in WebKitGTK, Safari's engine, on a screen at a scale of 2: the
-window at its design size, painted sharp at twice the pixels; and after one
+window at its design size, its picture sharp at twice the pixels; and after one
 visit it starts again with the server gone.
   webkit_page_test.py PAGE_FOLDER
 """
@@ -16,16 +16,15 @@ with webkit.served(sys.argv[1], scale=2) as (driver, server, scratch):
     page = webkit.Page(driver, server.origin)
     shown = page.execute("""
         const r = window_element().getBoundingClientRect();
-        const canvas = window_element().querySelector('canvas');
-        return {window: [r.width, r.height], canvas: [canvas.width, canvas.height], ratio: devicePixelRatio};""")
+        const picture = control('Image1');
+        return {window: [r.width, r.height], picture: picture.currentSrc.split('/').pop(),
+                ratio: devicePixelRatio};""")
     print("shown:", shown)
     checks.expect(shown["ratio"] == 2, f"the browser's device pixel ratio is 2 ({shown['ratio']})")
     checks.expect(shown["window"] == [180, 263], f"the window is 180 x 263 CSS pixels ({shown['window']})")
-    checks.expect(shown["canvas"] == [360, 526], f"it is painted at 360 x 526 device pixels ({shown['canvas']})")
+    checks.expect(shown["picture"] == "stream@2x.png", f"its picture is the one for twice the pixels ({shown['picture']})")
     result = page.result_until("1561 KBit/S", timeout=30)
     checks.expect(result == "1561 KBit/S", f"the start-up result ({result!r})")
-    text = page.read_canvas("lblResult", scratch)
-    checks.expect("1561 KBit/S" in text, f"and the canvas shows it ({text!r})")
 
     # One visit leaves the page's worker in charge; then the server goes.
     web.wait_for(driver, "return !!navigator.serviceWorker.controller", "the service worker controls the page")

@@ -4,13 +4,11 @@ WebKitWebDriver (Debian's webkit2gtk-driver), on an Xvfb of the session's
 own, with a home and a /tmp of its own. Everything started here ends with
 the session, when a test fails too.
 """
-import base64
 import contextlib
 import os
 import shutil
 import subprocess
 import tempfile
-import time
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
@@ -115,40 +113,13 @@ def served(folder, **browser_options):
 
 class Page(web.WindowInPage):
     """The page open in WebKit, once its window is shown; places are in CSS
-    pixels from the window's top-left corner. WebKit's WebDriver screenshot
-    waits for a page that stands still, which Qt's never does: what the
-    window shows is read off its canvas."""
+    pixels from the window's top-left corner."""
 
     def __init__(self, driver, origin=None, timeout=90):
         self.driver = driver
         if origin:
             driver.get(origin + "/")
         self.await_window(timeout)
-
-    def canvas(self, path):
-        """The window's canvas as it is painted, in device pixels."""
-        data = self.execute("return window_element().querySelector('canvas').toDataURL('image/png');")
-        with open(path, "wb") as file:
-            file.write(base64.b64decode(data.split(",", 1)[1]))
-        return path
-
-    def part_of_canvas(self, name, scratch):
-        """A control's inside, as the canvas paints it, in device pixels."""
-        x, y, w, h = web.DESIGN_PLACES[name]
-        ratio = self.execute("return window.devicePixelRatio;")
-        part = os.path.join(scratch, "part.png")
-        subprocess.run(["convert", self.canvas(os.path.join(scratch, "canvas.png")), "-crop",
-                        f"{(w - 4) * ratio}x{(h - 4) * ratio}+{(x + 2) * ratio}+{(y + 2) * ratio}", "+repage",
-                        part], check=True)
-        return part
-
-    def red_share(self, name, scratch):
-        """The share of the control's ink that is red, as the canvas shows it."""
-        return web.red_share(self.part_of_canvas(name, scratch))
-
-    def read_canvas(self, name, scratch):
-        """What a person reads in the control, off the canvas's own pixels."""
-        return web.recognise(self.part_of_canvas(name, scratch), scratch)
 
     def pointer(self, *places):
         """The mouse through WebDriver's actions: to each place in turn (x, y

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 namespace ovinta {
@@ -306,7 +305,7 @@ void PageWindow::UpdateBitrate() {
     input.mpgSeconds = static_cast<std::int16_t>(Value(bars[1]));
     input.audio1 = cbStream[1].call<val>("querySelector", std::string("input"))["checked"].as<bool>() ? 1 : 0;
     const int index = cbAudioBR["selectedIndex"].as<int>();
-    input.rateCode = std::stoi(cbAudioBR["options"][index]["value"].as<std::string>());
+    input.rateCode = val::global("Number")(cbAudioBR["options"][index]["value"]).as<int>();
     input.audio2 = cbStream[2].call<val>("querySelector", std::string("input"))["checked"].as<bool>() ? 1 : 0;
 
     const BitrateResult result = ComputeFillBitrate(input);

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The page's WebAssembly module against the desktop program's model, for every
+# input: the same fill bitrates, ceiling flags and texts.
+#   exhaustive_check.sh MODEL_ANSWERS PAGE_FOLDER
+set -euo pipefail
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"$1" >"$scratch/desktop"
+node "$(dirname "$0")/exhaustive_check.js" "$2" >"$scratch/page"
+if ! diff -q "$scratch/desktop" "$scratch/page" >/dev/null; then
+    echo "the page's module answers otherwise than the desktop's model:"
+    diff "$scratch/desktop" "$scratch/page" | head -20
+    exit 1
+fi
+read -r _ _ count <"$scratch/desktop"
+echo "exhaustive check: the page's module gave the desktop's answer for all $count inputs and every text"
