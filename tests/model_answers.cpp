@@ -22,7 +22,8 @@ int main() {
                     const BitrateResult result =
                         ComputeFillBitrate({std::int16_t(cd), std::int16_t(mpg), std::int16_t(audio & 1),
                                             std::int16_t(audio >> 1), rate.rateCode});
-                    const auto answer = static_cast<std::uint32_t>(result.kbps) * 2u + (result.overLimit ? 1u : 0u);
+                    const auto answer =
+                        static_cast<std::uint32_t>(result.kbps) * 2u + (result.overLimit ? 1u : 0u);
                     digest = (digest ^ answer) * 16777619u;
                     ++count;
                 }

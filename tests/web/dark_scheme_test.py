@@ -41,11 +41,6 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         ratio = contrast(ink, ground)
         checks.expect(ratio >= least, f"{what}: {ratio:.1f}:1, {ink} on {ground}")
 
-    ground = page.colour_of("window", "backgroundColor") if not inner else ground
-        ratio = contrast(ink, ground)
-        checks.expect(ratio >= least, f"{what}: {ratio:.1f}:1, {ink} on {ground}")
-        return ground
-
     ground = page.colour_of("window", "backgroundColor")
     checks.expect(luminance(ground) < 0.2, f"the window's ground is dark ({ground})")
     readable("lblX(0)", 4.5, "a heading")

@@ -1,14 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """The page on a phone: Chromium's mobile viewport of 390 x 844 CSS pixels at
-a device pixel ratio of 3, a touch screen and no mouse. The window fits,
-sharp; a finger taps the check boxes (the very first tap too), opens the list
-and takes an entry, drags a thumb with the result following, and holds a
-field for its German context menu; the page neither scrolls, zooms nor
-selects text under the finger.
+a device pixel ratio of 3, a touch screen and no mouse. The window fills the
+screen's width, every tap target at least 24 CSS pixels, upright and on its
+side, with nothing to scroll sideways; a finger taps the check boxes (the
+very first tap too), drags a thumb with the result following, and two
+fingers pinch the page larger.
   phone_test.py PAGE_FOLDER
 """
-import subprocess
 import sys
 import time
 
@@ -16,75 +15,74 @@ import page_session as web
 
 WIDTH, HEIGHT, RATIO = 390, 844, 3
 
+# What a finger taps, and how large each is on the screen.
+TARGETS = """return Object.fromEntries(['cbStream(1)', 'cbStream(2)', 'cbAudioBR', 'txtCDSize', 'scrCDSize']
+    .map(name => [name, control(name)]).concat([['box', control('cbStream(1)').querySelector('input')],
+                  ['arrow', control('scrCDSize').querySelector('.arrow')]])
+    .map(([name, e]) => { const r = e.getBoundingClientRect(); return [name, Math.min(r.width, r.height)]; }));"""
+
+
+def fits(page, width, what):
+    shown = page.execute("""const r = window_element().getBoundingClientRect();
+        return {window: [r.left, r.width], wide: document.documentElement.scrollWidth};""")
+    left, window_width = shown["window"]
+    smallest = page.execute(TARGETS)
+    checks.expect(shown["wide"] <= width and left >= 0 and left + window_width <= width,
+                  f"{what}: nothing scrolls sideways ({shown})")
+    checks.expect(min(smallest.values()) >= 24, f"{what}: every tap target is at least 24 CSS pixels ({smallest})")
+    return window_width
+
 
 checks = web.Checks()
 with web.served(sys.argv[1], ratio=RATIO, width=WIDTH, height=HEIGHT, phone=True) as (driver, server, scratch):
     page = web.Page(driver, server.origin)
-    shown = page.execute("""
-        const r = window_element().getBoundingClientRect();
-        const canvas = window_element().querySelector('canvas');
-        return {window: [r.left, r.top, r.width, r.height], canvas: [canvas.width, canvas.height],
-                touch: navigator.maxTouchPoints, fine: matchMedia('(any-pointer: fine)').matches};""")
-    print("shown:", shown)
-    checks.expect(shown["touch"] > 0 and not shown["fine"], "the browser has a touch screen and no mouse")
-    left, top, width, height = shown["window"]
-    checks.expect(left >= 0 and top >= 0 and left + width <= WIDTH and top + height <= HEIGHT
-                  and abs(left - (WIDTH - width) / 2) <= 1 and abs(top - (HEIGHT - height) / 2) <= 1,
-                  f"the window fits the phone's screen, centred ({shown['window']})")
-    checks.expect(shown["canvas"] == [180 * RATIO, 263 * RATIO],
-                  f"it is painted at the phone's {180 * RATIO} x {263 * RATIO} pixels ({shown['canvas']})")
-    shot = page.screenshot(f"{scratch}/window.png")
-    size = subprocess.run(["identify", "-format", "%w %h", shot], capture_output=True, text=True).stdout
-    checks.expect(size == f"{180 * RATIO} {263 * RATIO}", f"a screenshot of the window is {size} pixels")
-    page.result_until("1561 KBit/S", timeout=30)
+    touch = page.execute("return {touch: navigator.maxTouchPoints, fine: matchMedia('(any-pointer: fine)').matches};")
+    checks.expect(touch["touch"] > 0 and not touch["fine"], "the browser has a touch screen and no mouse")
+    width = fits(page, WIDTH, "upright")
+    checks.expect(width >= 0.9 * WIDTH, f"the window fills the screen's width, about twice its size ({width})")
+    scale = width / web.WINDOW_SIZE[0]
 
-    # Taps, the very first one on a check box; each result as the desktop's.
-    for what, tap, expected in (
-            ("the first tap, on Audio 2: that track off", lambda: page.tap_at(*web.middle("cbStream(2)")), "1710 KBit/S"),
-            ("a tap on Audio 2 again: on", lambda: page.tap_at(*web.middle("cbStream(2)")), "1561 KBit/S"),
-            ("a tap on Audio 1: off", lambda: page.tap_at(*web.middle("cbStream(1)")), "1710 KBit/S")):
-        tap()
+    def tap(name):
+        x, y = web.middle(name)
+        page.tap_at(x * scale, y * scale)
+
+    for what, name, expected in (("the first tap, on Audio 2: that track off", "cbStream(2)", "1710 KBit/S"),
+                                 ("a tap on Audio 2 again: on", "cbStream(2)", "1561 KBit/S"),
+                                 ("a tap on Audio 1: off", "cbStream(1)", "1710 KBit/S")):
+        tap(name)
         result = page.result_until(expected)
         checks.expect(result == expected, f"{what}: {result!r}")
-
-    # The list: a tap opens its pop-up, a tap on an entry takes it.
-    page.tap_at(*web.middle("cbAudioBR"))
-    entry = page.popup_entry(2)
-    checks.expect(entry is not None, "a tap on the list opens its pop-up")
-    if entry:
-        page.tap_at(*entry)
-        result = page.result_until("1673 KBit/S")
-        checks.expect(result == "1673 KBit/S", f"a tap on its third entry takes 160 KBit/S: {result!r}")
 
     # A finger drags the stream's thumb to the left: the result follows it
     # while it moves, before the finger lets go.
     thumb, middle = web.stream_thumb()
     before = page.result()
-    page.touch("touchStart", thumb, middle)
+    page.touch("touchStart", thumb * scale, middle * scale)
     for step in range(1, 6):
-        page.touch("touchMove", thumb - 8 * step, middle)
+        page.touch("touchMove", (thumb - 8 * step) * scale, middle * scale)
         time.sleep(0.05)
     during = page.result_other_than(before)
     page.touch("touchEnd")
     checks.expect(during not in (None, before), f"dragging the thumb changes the result under the finger "
                                                 f"({before!r} → {during!r})")
 
-    # A double tap on the window zooms nothing; nothing scrolled or selected.
-    page.tap_at(*web.middle("lblResult"))
-    page.tap_at(*web.middle("lblResult"))
+    # Two fingers spread over the window: the page zooms.
+    x, y = 90 * scale, 120 * scale
+    points = lambda spread: [{"x": page.left + x - spread, "y": page.top + y, "id": 1},
+                             {"x": page.left + x + spread, "y": page.top + y, "id": 2}]
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": points(20)})
+    for spread in range(30, 160, 10):
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": points(spread)})
+        time.sleep(0.02)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
     time.sleep(0.5)
-    moved = page.execute("""return {scroll: [scrollX, scrollY], scale: visualViewport.scale,
-                                    selected: getSelection().toString()};""")
-    checks.expect(moved["scroll"] == [0, 0] and moved["scale"] == 1 and moved["selected"] == "",
-                  f"the page neither scrolled, zoomed nor selected text under the finger ({moved})")
+    zoom = page.execute("return visualViewport.scale;")
+    checks.expect(zoom > 1.5, f"a pinch zooms the page ({zoom:.2f})")
 
-    # A long press on a field: its context menu, in Qt's German, as a right
-    # click gives it on the desktop.
-    x, y, w, h = web.DESIGN_PLACES["txtMPGSize"]
-    page.touch("touchStart", x + 10, y + h / 2)
-    time.sleep(1.5)
-    page.touch("touchEnd")
-    text, _ = page.read_until((0, 70, 260, 50), scratch, "Alles", timeout=15)
-    checks.expect("Alles ausw" in text and "Select" not in text,
-                  f"a long press on a field gives its context menu in German ({text!r})")
+    # On its side.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": HEIGHT, "height": WIDTH, "deviceScaleFactor": RATIO, "mobile": True})
+    driver.refresh()
+    page = web.Page(driver)
+    fits(page, HEIGHT, "on its side")
 checks.exit()

@@ -57,7 +57,7 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         checks.expect(bar is not None and (bar["value"], bar.get("valuemin"), bar.get("valuemax"),
                                             bar.get("orientation")) == (value, low, high, "horizontal"),
                       f"a horizontal slider {name!r} at {value} from {low} to {high} ({bar})")
-        said = page.execute(f"""return [...window_element().querySelectorAll('[role=slider]')]
+        said = page.execute(f"""return [...window_element().querySelectorAll('input[type=range]')]
             .find(e => e.getAttribute('aria-label') === {name!r})?.getAttribute('aria-valuetext');""")
         checks.expect(said == words, f"which it says as {words} ({said!r})")
     for name in ("Audio 1", "Audio 2"):
@@ -81,8 +81,7 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
 
     # The keys of the desktop's screen-reader test: the disc's bar, the
     # first track, then the list.
-    page.click_at(170, 140)
-    for key in (Keys.ARROW_RIGHT, Keys.END, Keys.TAB, Keys.SPACE, Keys.TAB, Keys.TAB, Keys.TAB,
+    for key in (Keys.TAB, Keys.ARROW_RIGHT, Keys.END, Keys.TAB, Keys.SPACE, Keys.TAB, Keys.TAB, Keys.TAB,
                 Keys.ARROW_DOWN, Keys.HOME):
         page.press(key)
         time.sleep(0.3)

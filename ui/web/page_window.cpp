@@ -61,9 +61,18 @@ std::string CssColour(Rgb colour) {
 // system colour: "rgb(240, 240, 240)".
 Rgb GroundOf(const val& element) {
     const std::string colour = val::global("getComputedStyle")(element)["backgroundColor"].as<std::string>();
-    Rgb ground{240, 240, 240};
-    std::sscanf(colour.c_str(), "rgb%*[a]( %d, %d, %d", &ground.red, &ground.green, &ground.blue);
-    return ground;
+    std::array<int, 3> components{};
+    std::size_t next = 0;
+    for (int& component : components) {
+        next = colour.find_first_of("0123456789", next);
+        if (next == std::string::npos) {
+            return {240, 240, 240};  // not reached: a computed colour has all three
+        }
+        for (; next < colour.size() && colour[next] >= '0' && colour[next] <= '9'; ++next) {
+            component = component * 10 + (colour[next] - '0');
+        }
+    }
+    return {components[0], components[1], components[2]};
 }
 
 // One of the page's functions for the browser to call, with its first
@@ -145,7 +154,6 @@ PageWindow::PageWindow(val screen) : document(val::global("document")) {
     val scheme = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
     Listen(scheme, "change", Handler("colourSchemeChanged"));
 
-    resultColours = ResultColoursOn(GroundOf(lblResult));
     Form_Load();
     shown = true;
 }
@@ -310,8 +318,9 @@ void PageWindow::UpdateBitrate() {
 
     const BitrateResult result = ComputeFillBitrate(input);
 
-    SetStyle(lblResult, "color",
-             CssColour(result.overLimit ? resultColours.overLimit : resultColours.normal));
+    // Legible on the ground the browser gives the visitor's scheme now.
+    const ResultColours colours = ResultColoursOn(GroundOf(lblResult));
+    SetStyle(lblResult, "color", CssColour(result.overLimit ? colours.overLimit : colours.normal));
     lblResult.call<void>("setAttribute", std::string("aria-description"),
                          std::string(design::ResultDescription(result)));
     lblResult.set("textContent", FormatBitrate(result.kbps));
@@ -335,7 +344,6 @@ void PageWindow::Say(const std::string& words) {
 }
 
 void PageWindow::ColourSchemeChanged() {
-    resultColours = ResultColoursOn(GroundOf(lblResult));
     UpdateBitrate();
 }
 

@@ -88,7 +88,6 @@ class PageWindow {
         long timer = 0;
     } press;
 
-    ResultColours resultColours{ResultBlack, CeilingRed};
     bool thumbMoving = false;
     bool shown = false;
     std::string lastSaid;
