@@ -27,7 +27,7 @@ with session.served(sys.argv[1]) as (driver, server, scratch):
                   f"its controls have German names ({names})")
 
     def result_reads(expected, red, what):
-            deadline = time.monotonic() + 10
+        deadline = time.monotonic() + 10
         while True:
             text, red_ink = page.result(), page.result_red()
             if (text == expected and red_ink == red) or time.monotonic() > deadline:
