@@ -165,21 +165,40 @@ expect_spoken "128 KBit/S"
 press Down
 expect_spoken "160 KBit/S"
 expect_spoken_in_web_script "Video-Bitrate 1363 KBit/S"
-# The list's own pop-up: the entries as the arrow keys pass them, the choice
-# as Enter takes it.
-press alt+Down
-press Down
-expect_spoken "192 KBit/S"
-press Return
-expect_spoken_in_web_script "Video-Bitrate"
-# Past the last control, Tab leaves the window for the browser; had it
-# come back to the list instead, the list's rate would be said again below.
+# Until here the keys pass each rate once.
+rates_before_the_pop_up=$(said | grep -E "KBit/S" | grep -vE "^(Video-Bitrate|Obergrenze) ")
+if [[ $browser == chromium ]]; then
+    # Chromium's own pop-up of a list takes no arrow key while Orca listens
+    # to the keys (without Orca, it does): the user chooses in the closed
+    # list, as the desktop's list allows too.
+    press Down
+    expect_spoken "192 KBit/S"
+else
+    # The list's own pop-up: the entries as the arrow keys pass them, the
+    # choice as Enter takes it.
+    press alt+Down
+    press Down
+    expect_spoken "192 KBit/S"
+    press Return
+fi
+expect_spoken_in_web_script "Video-Bitrate 1326 KBit/S"
+# Past the last control, Tab leaves the window for the browser: nothing of
+# the window is said again, as it would be had Tab come back to the list.
+wait_until 30 "Orca to finish speaking" log_stands_still
+lines_before_leaving=$(said | wc -l)
 press Tab
 sleep 2
+if said | tail -n +$((lines_before_leaving + 1)) | grep -E "KBit/S|Bitrate Audio|Länge des|Audio [12]"; then
+    echo "Tab past the list stayed in the window"
+    show_spoken
+    exit 1
+fi
 
-# Each result and each chosen rate once: nothing said twice, nothing done
-# twice (a second toggle or step would have said another result).
-repeated=$(said | grep -E "KBit/S" | sort | uniq -d)
+# Each result once, and each rate once as the keys passed it: nothing done
+# twice (a second toggle or step would have said another result). A pop-up
+# of the browser's own says its entry on opening and the choice on closing,
+# so the rates it says may repeat.
+repeated=$( (said | grep -E "^(Video-Bitrate|Obergrenze) "; echo "$rates_before_the_pop_up") | sort | uniq -d)
 if [[ -n $repeated ]]; then
     echo "Orca said these more than once: $repeated"
     show_spoken

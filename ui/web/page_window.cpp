@@ -212,6 +212,10 @@ val PageWindow::Build(const design::ControlDesign& design) {
                                 cd ? &PageWindow::scrCDSize_Scroll : &PageWindow::scrMPGSize_Scroll};
             ShowValueInWords(bars[cd ? 0 : 1]);
             input.call<void>("setAttribute", std::string("aria-label"), std::string(design.accessibleName));
+            // Firefox gives a range input no orientation, and reads
+            // aria-orientation only where the role is written out.
+            input.call<void>("setAttribute", std::string("role"), std::string("slider"));
+            input.call<void>("setAttribute", std::string("aria-orientation"), std::string("horizontal"));
             break;
         }
         case ControlKind::CheckBox: {
