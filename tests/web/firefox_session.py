@@ -87,8 +87,9 @@ def served(folder):
     active_port = os.path.join(profile, "MarionetteActivePort")
     environment = {"PATH": os.environ["PATH"], "HOME": scratch.name, "TMPDIR": scratch.name,
                    "MOZ_CRASHREPORTER_DISABLE": "1", "LANG": "C.UTF-8"}
-    browser = subprocess.Popen(["firefox-esr", "--headless", "--marionette", "--no-remote", "--profile", profile,
-                                "--window-size=1024,768", "about:blank"], env=environment,
+    # System access: a list's pop-up lives in the browser's own window.
+    browser = subprocess.Popen(["firefox-esr", "--headless", "--marionette", "-remote-allow-system-access",
+                                "--no-remote", "--profile", profile, "--window-size=1024,768", "about:blank"], env=environment,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     try:
         deadline = time.monotonic() + 60
@@ -147,3 +148,11 @@ class Page(web.WindowInPage):
 
     def press(self, *keys):
         self.driver.perform(*web.key_actions(*keys))
+
+    def press_in_pop_up(self, *keys):
+        # Firefox draws a list's pop-up in its own window, out of the page's reach.
+        self.driver.command("Marionette:SetContext", {"value": "chrome"})
+        try:
+            self.press(*keys)
+        finally:
+            self.driver.command("Marionette:SetContext", {"value": "content"})

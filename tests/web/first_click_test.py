@@ -26,7 +26,7 @@ def place(name):
 def choose_from_list(page):
     # The browser's own pop-up is no part of the page: its keys choose.
     page.click_at(*web.middle("cbAudioBR"))
-    page.press("Down", "Enter")  # 160 KBit/S
+    page.press_in_pop_up("Down", "Enter")  # 160 KBit/S
 
 
 def drag_stream_thumb(page):

@@ -257,6 +257,11 @@ class WindowInPage:
     """The window in a page that a browser has open: where it is, and what
     its elements hold, the same in every browser and with no screenshot."""
 
+    def press_in_pop_up(self, *keys):
+        """Keys for the pop-up of a list that a click opened; where the
+        browser draws it outside the page, the pop-up takes them there."""
+        self.press(*keys)
+
     def await_window(self, timeout=90):
         """Waits for the window to show its first result, and notes where it is."""
         deadline = time.monotonic() + timeout
