@@ -2,43 +2,42 @@
 # SPDX-License-Identifier: MIT
 """The page as a visitor feels it, in headless Chromium on this machine:
 from navigation to the first frame that shows the result, at the first
-visit (nothing kept) and at the next (from the service worker's copy),
-beside a page of one Qt label built with the same Qt (the floor), started
-in turn: from this machine's own server, and over a 10 Mbit/s line with 40
-ms latency from a server that sends the files' compressed forms and from
-one that sends them as they are; and the bytes of the page, raw and
-compressed.
-  page_bench.py PAGE_FOLDER FLOOR_FOLDER [RUNS]
+visit (nothing kept) and at the next (from the service worker's copy), and
+the bytes that crossed the line until then. Beside it, in turn, the floor:
+a page of nothing but the result's text, at the result's place. Each is
+served with its files' compressed forms: from this machine's own server,
+over a 10 Mbit/s line with 40 ms latency, and on Lighthouse's mobile
+profile (1.6 Mbit/s, 150 ms, the CPU slowed 4 times).
+  page_bench.py PAGE_FOLDER [RUNS]
 """
 import collections
 import os
 import statistics
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import page_session as web  # noqa: E402
 
-page_folder, floor_folder = sys.argv[1], sys.argv[2]
-runs = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+page_folder = sys.argv[1]
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
 web.skip_unless_browser()
 
-# Watches every frame from the start for dark text where the window shows
-# its result (the floor: its label), and notes when it first appears. It looks
+# Looks in every frame from the start for the result's text, and notes when
+# it first shows and how many bytes had crossed the line by then (the
+# document's and every file's that had arrived, headers included). It looks
 # in a task queued by the first of each frame's callbacks: after the browser
 # has drawn the frame, and before any task the page queues as it draws.
 WATCH = web.FIND_WINDOW + """
 window.firstText = null;
 const look = () => {
-  const canvas = window_element()?.querySelector('canvas');
-  if (canvas && canvas.width > 0 && window.firstText === null) {
-    const scale = canvas.width / 180, [x, y, w, h] = %s;
-    const pixels = canvas.getContext('2d').getImageData(x * scale, y * scale, w * scale, h * scale).data;
-    for (let i = 0; i < pixels.length; i += 4)
-      if (pixels[i + 3] > 0 && pixels[i] + pixels[i + 1] + pixels[i + 2] < 200) {
-        window.firstText = performance.now();
-        return;
-      }
+  if (window.firstText === null && /KBit\\/S$/.test(control('lblResult')?.textContent ?? '')) {
+    const now = performance.now();
+    const arrived = performance.getEntriesByType('resource').filter(entry => entry.responseEnd <= now);
+    const bytes = [...performance.getEntriesByType('navigation'), ...arrived]
+        .reduce((sum, entry) => sum + entry.transferSize, 0);
+    window.firstText = [now, bytes];
   }
 };
 const watch = () => {
@@ -49,82 +48,90 @@ const watch = () => {
 };
 requestAnimationFrame(watch);
 """
-# The floor's label stands where the window has "Bitrate Video".
-REGIONS = {subject: str(list(web.DESIGN_PLACES[name])) for subject, name in
-           (("ovinta", "lblResult"), ("floor", "lblX(6)"))}
+# The floor: the result as the page shows it at start-up, where it shows
+# it, and nothing else.
+x, y, w, h = web.DESIGN_PLACES["lblResult"]
+FLOOR = f"""<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<title>Ovinta</title></head><body style="margin:0">
+<output id="lblResult" style="position:absolute;left:{x}px;top:{y}px;width:{w}px;height:{h}px;font:14pt sans-serif">\
+1561 KBit/S</output></body></html>
+"""
 
 
-def first_text(driver, origin, region):
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH % region})
+def first_text(driver, origin):
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
     driver.get(origin + "/")
     deadline = time.monotonic() + 120
     while (shown := driver.execute_script("return window.firstText")) is None:
         if time.monotonic() > deadline:
-            raise AssertionError("the page never showed its text")
+            raise AssertionError("the page never showed its result")
         time.sleep(0.05)
     return shown
 
 
 # How the page reaches the browser: (name, line or None for this machine's
-# own, the encodings the server sends), and how often each is measured.
-SLOW_LINE = {"offline": False, "latency": 40, "downloadThroughput": 10e6 / 8, "uploadThroughput": 10e6 / 8}
-WAYS = [("here", None, ("br", "gzip"), runs),
-        ("10 Mbit/s, compressing server", SLOW_LINE, ("br", "gzip"), max(3, runs // 2)),
-        ("10 Mbit/s, server that does not compress", SLOW_LINE, (), max(3, runs // 2))]
+# own, CPU slowdown), and how often each is measured.
+TEN_MBITS = {"offline": False, "latency": 40, "downloadThroughput": 10e6 / 8, "uploadThroughput": 10e6 / 8}
+LIGHTHOUSE_MOBILE = {"offline": False, "latency": 150, "downloadThroughput": 1638.4e3 / 8,
+                     "uploadThroughput": 750e3 / 8}
+WAYS = [("here", None, 1, runs),
+        ("10 Mbit/s, 40 ms", TEN_MBITS, 1, max(3, runs // 2)),
+        ("Lighthouse's mobile profile", LIGHTHOUSE_MOBILE, 4, max(3, runs // 2))]
 times = collections.defaultdict(list)
-for way, line, encodings, count in WAYS:
-    servers = {"ovinta": web.PageServer(page_folder, encodings=encodings),
-               "floor": web.PageServer(floor_folder, encodings=encodings)}
+bytes_until_shown = {}
+with tempfile.TemporaryDirectory(prefix="ovinta-floor-") as floor_folder:
+    with open(os.path.join(floor_folder, "index.html"), "w", encoding="utf-8") as floor:
+        floor.write(FLOOR)
+    servers = {"ovinta": web.PageServer(page_folder, encodings=("br", "gzip")),
+               "floor": web.PageServer(floor_folder, encodings=("br", "gzip"))}
     try:
-        for _ in range(count):
-            for subject in ("ovinta", "floor"):
-                with web.browser() as driver:
-                    if line:
-                        driver.execute_cdp_cmd("Network.enable", {})
-                        driver.execute_cdp_cmd("Network.emulateNetworkConditions", line)
-                    origin, region = servers[subject].origin, REGIONS[subject]
-                    times[way, subject, "first"].append(first_text(driver, origin, region))
-                    if subject == "ovinta":  # the floor keeps no copy of itself
-                        web.wait_for(driver, "return !!navigator.serviceWorker.controller",
-                                     "the service worker to keep the page")
-                    times[way, subject, "next"].append(first_text(driver, origin, region))
+        for way, line, slowdown, count in WAYS:
+            for _ in range(count):
+                for subject in ("ovinta", "floor"):
+                    with web.browser() as driver:
+                        if line:
+                            driver.execute_cdp_cmd("Network.enable", {})
+                            driver.execute_cdp_cmd("Network.emulateNetworkConditions", line)
+                        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
+                        origin = servers[subject].origin
+                        shown, sent = first_text(driver, origin)
+                        times[way, subject, "first"].append(shown)
+                        bytes_until_shown[subject] = sent
+                        if subject == "ovinta":  # the floor keeps no copy of itself
+                            web.wait_for(driver, "return !!navigator.serviceWorker.controller",
+                                         "the service worker to keep the page")
+                        times[way, subject, "next"].append(first_text(driver, origin)[0])
     finally:
         for server in servers.values():
             server.stop()
 
 
-def page_bytes(folder, names):
-    raw = gz = br = 0
-    for name in names:
+def folder_bytes(folder, suffix):
+    """The bytes of every file the page has, in the form that ends in suffix."""
+    total = 0
+    for name in os.listdir(folder):
+        if name.endswith((".gz", ".br")):
+            continue
         path = os.path.join(folder, name)
-        raw += os.path.getsize(path)
-        gz += os.path.getsize(path + ".gz") if os.path.exists(path + ".gz") else os.path.getsize(path)
-        br += os.path.getsize(path + ".br") if os.path.exists(path + ".br") else os.path.getsize(path)
-    return raw, gz, br
+        total += os.path.getsize(path + suffix) if os.path.exists(path + suffix) else os.path.getsize(path)
+    return total
 
 
-# What the first visit loads before the window shows, and all the
-# service worker keeps.
-start = ["index.html", "loader.js", "ovinta.js", "ovinta.wasm"]
-everything = sorted(name for name in os.listdir(page_folder) if not name.endswith((".gz", ".br")))
 median = {key: statistics.median(values) for key, values in times.items()}
-print("page: navigation to the first frame that shows the result (medians), beside a page of one Qt label")
+print("page: navigation to the first frame that shows the result (medians), beside a page of only its text")
 for way, _, _, count in WAYS:
     print(f"  {way} ({count} runs)")
     for visit, what in (("first", "first visit, nothing kept"), ("next", "next visit, from the kept copy")):
         ovinta, floor = median[way, "ovinta", visit], median[way, "floor", visit]
         print(f"    {what:32} {ovinta:7.0f} ms   floor {floor:7.0f} ms   x{ovinta / floor:.2f}")
-for label, names in (("to start", start), ("the whole page", everything)):
-    raw, gz, br = page_bytes(page_folder, names)
-    print(f"  bytes {label:16} {raw / 1e6:6.2f} MB raw  {gz / 1e6:6.2f} MB gzip  {br / 1e6:6.2f} MB brotli")
-raw, gz, br = page_bytes(page_folder, ["ovinta.js", "ovinta.wasm"])
-print(f"  bytes of the program   {raw / 1e6:6.2f} MB raw  {gz / 1e6:6.2f} MB gzip  {br / 1e6:6.2f} MB brotli")
-raw, gz, br = page_bytes(floor_folder, ["index.html", "loader.js", "floor_window.js", "floor_window.wasm"])
-print(f"  bytes of the floor page  {raw / 1e6:6.2f} MB raw  {gz / 1e6:6.2f} MB gzip  {br / 1e6:6.2f} MB brotli")
-raw, gz, _ = page_bytes(page_folder, everything)
-here, slow = WAYS[0][0], WAYS[1][0]
-print(f"page: first frame x{median[here, 'ovinta', 'first'] / median[here, 'floor', 'first']:.2f} of a one-label "
-      f"Qt page ({median[here, 'ovinta', 'first']:.0f} ms), next visit x"
+print(f"  crossed the line before the result showed: {bytes_until_shown['ovinta'] / 1e3:.1f} KB, "
+      f"floor {bytes_until_shown['floor'] / 1e3:.1f} KB")
+print(f"  the whole page: {folder_bytes(page_folder, '') / 1e3:.1f} KB raw, "
+      f"{folder_bytes(page_folder, '.br') / 1e3:.1f} KB brotli")
+here, slow, mobile = (way[0] for way in WAYS)
+print(f"page: first frame x{median[here, 'ovinta', 'first'] / median[here, 'floor', 'first']:.2f} of a text-only "
+      f"page ({median[here, 'ovinta', 'first']:.0f} ms), next visit x"
       f"{median[here, 'ovinta', 'next'] / median[here, 'floor', 'next']:.2f}; at 10 Mbit/s "
-      f"{median[slow, 'ovinta', 'first'] / 1000:.1f} s, next {median[slow, 'ovinta', 'next'] / 1000:.2f} s · "
-      f"{gz / 1e6:.2f} MB gzip, {raw / 1e6:.2f} MB raw")
+      f"{median[slow, 'ovinta', 'first'] / 1000:.2f} s, on a slow phone {median[mobile, 'ovinta', 'first'] / 1000:.2f} s"
+      f" · {bytes_until_shown['ovinta'] / 1e3:.1f} KB before the result")

@@ -3,10 +3,11 @@
 // the page for offline use once the window shows.
 "use strict";
 (() => {
-  const loading = document.getElementById("loading");
+  const failure = document.getElementById("failure");
   const status = document.getElementById("page-status");
   const fail = words => {
-    loading.textContent = words;
+    failure.textContent = words;
+    failure.hidden = false;
     status.textContent = words;
   };
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {

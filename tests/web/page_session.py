@@ -262,10 +262,14 @@ class WindowInPage:
         browser draws it outside the page, the pop-up takes them there."""
         self.press(*keys)
 
-    def await_window(self, timeout=90):
-        """Waits for the window to show its first result, and notes where it is."""
+    def await_window(self, timeout=90, program=True):
+        """Waits for the program to take over the window, which the page
+        shows from its first frame (or, without `program`, only for the
+        window), and notes where it is."""
         deadline = time.monotonic() + timeout
-        while not self.execute("return /KBit\\/S$/.test(control('lblResult')?.textContent ?? '');"):
+        ready = ("document.getElementById('page-status')?.textContent == 'Ovinta ist bereit.'" if program else
+                 "/KBit\\/S$/.test(control('lblResult')?.textContent ?? '')")
+        while not self.execute(f"return {ready};"):
             if time.monotonic() > deadline:
                 raise AssertionError("the window did not appear: " +
                                      str(self.execute("return document.body.innerText")))
@@ -312,16 +316,17 @@ class WindowInPage:
 class Page(WindowInPage):
     """The page opened in `driver` from `origin`, once the window is shown."""
 
-    def __init__(self, driver, origin=None, timeout=90, reload=True):
+    def __init__(self, driver, origin=None, timeout=90, reload=True, program=True):
         """Opens the page at `origin`, or, without one, reloads it (or, with
-        `reload` false, waits for the page the browser is opening)."""
+        `reload` false, waits for the page the browser is opening); without
+        `program`, waits only for the window, not for its program."""
         self.driver = driver
         self.button_down = False
         if origin:
             driver.get(origin + "/")
         elif reload:
             driver.refresh()
-        self.await_window(timeout)
+        self.await_window(timeout, program)
 
     def place(self, what):
         """A control's place on the page, or that of a rectangle of the window."""

@@ -115,7 +115,7 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         without.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete globalThis.WebAssembly;"})
         without.get(server.origin + "/")
         time.sleep(1)
-        said = without.execute_script("return document.getElementById('loading').textContent")
+        said = without.execute_script("return document.getElementById('failure').textContent")
         checks.expect(said.startswith("Dieser Browser kann kein WebAssembly ausführen"),
                       f"a browser without WebAssembly is told so in German ({said!r})")
 
@@ -128,9 +128,34 @@ try:
             os.remove(f"{missing}/page/{name}")
     with web.served(f"{missing}/page") as (driver, server, scratch):
         driver.get(server.origin + "/")
-        web.wait_for(driver, "return document.getElementById('loading')?.textContent.includes('nicht geladen')",
+        web.wait_for(driver, "return document.getElementById('failure')?.textContent.includes('nicht geladen')",
                      "the page to say that the program did not load", timeout=20)
         checks.expect(True, "without its program the page says: Ovinta konnte nicht geladen werden")
 finally:
     shutil.rmtree(missing, ignore_errors=True)
+
+
+# The window shows before its program has loaded: what a visitor changes
+# there is what the program finds, and computes, once it runs.
+class SlowProgram(web.PageHandler):
+    def do_GET(self):
+        if self.path.startswith("/ovinta.wasm"):
+            time.sleep(3)
+        super().do_GET()
+
+
+with web.browser() as driver:
+    server = web.PageServer(sys.argv[1], handler=SlowProgram)
+    try:
+        early = web.Page(driver, server.origin, timeout=20, program=False)
+        ready = early.execute("return document.getElementById('page-status').textContent")
+        early.click("cbStream(1)", dx=6)
+        early.press("Shift+Tab", "End")  # back to the disc's bar
+        early.await_window(30)
+        checks.expect(not ready and early.result_until("2472 KBit/S") == "2472 KBit/S" and early.result_red()
+                      and early.text_of("txtCDSize") == "120:00",
+                      f"a box and a bar changed before the program ran are what it computes ({ready!r}, "
+                      f"{early.result()!r}, {early.text_of('txtCDSize')!r})")
+    finally:
+        server.stop()
 checks.exit()

@@ -2,6 +2,7 @@
 #include "page_window.h"
 
 #include "display_texts.h"
+#include "window_markup.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/eventloop.h>
@@ -16,40 +17,14 @@ using emscripten::val;
 
 namespace {
 
-// A scroll bar's arrows are squares of its height; its thumb is this wide.
-constexpr int ThumbWidthPixels = 16;
 // A held arrow or trough repeats as a desktop scroll bar does.
 constexpr double RepeatDelayMs = 500;
 constexpr double RepeatIntervalMs = 50;
 
 std::unique_ptr<PageWindow> shownWindow;
 
-// A length in the window's pixels, which a phone's page scales as a whole.
-std::string Pixels(int pixels) {
-    return "calc(" + std::to_string(pixels) + " * var(--px))";
-}
-
 void SetStyle(val& element, const char* property, const std::string& value) {
     element["style"].call<void>("setProperty", std::string(property), value);
-}
-
-void Place(val& element, const design::Rect& twips) {
-    const design::Rect place = design::ToPixels(twips);
-    SetStyle(element, "left", Pixels(place.left));
-    SetStyle(element, "top", Pixels(place.top));
-    SetStyle(element, "width", Pixels(place.width));
-    SetStyle(element, "height", Pixels(place.height));
-}
-
-std::string FontFamily(const design::FontDesign& font) {
-    std::string family = "\"" + std::string(font.face) + "\"";
-    std::string_view rest = font.fallbacks;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        family += ", \"" + std::string(rest.substr(0, comma)) + "\"";
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
-    }
-    return family + ", sans-serif";
 }
 
 std::string CssColour(Rgb colour) {
@@ -89,43 +64,23 @@ void Listen(val& element, const char* event, const val& handler, bool passive = 
 
 }  // namespace
 
-PageWindow::PageWindow(val screen) : document(val::global("document")) {
-    val window = document.call<val>("createElement", std::string("div"));
-    window.set("id", std::string("window"));
-    Place(window, design::ClientArea);
-    SetStyle(window, "font-family", FontFamily(design::WindowFont));
-    SetStyle(window, "font-size", Pixels(design::WindowFont.pixelSize));
-    SetStyle(window, "--thumb-width", Pixels(ThumbWidthPixels));
-
-    // The browser's focus walks the document's order: the controls go in the
-    // order of the tab stops, each label and the picture before the next
-    // control that follows it in reading order.
-    std::array<bool, design::Controls.size()> built{};
-    const auto append = [&](std::size_t index) {
-        if (!built[index]) {
-            built[index] = true;
-            window.call<void>("append", Build(design::Controls[index]));
-        }
+PageWindow::PageWindow() : document(val::global("document")) {
+    const auto control = [this](std::string_view name) {
+        return document.call<val>("getElementById", std::string(name));
     };
-    for (std::string_view name : design::TabOrder) {
-        const auto index = static_cast<std::size_t>(&design::Control(name) - design::Controls.data());
-        for (std::size_t before = 0; before < index; ++before) {
-            const design::ControlKind kind = design::Controls[before].kind;
-            if (kind == design::ControlKind::Label || kind == design::ControlKind::Picture) {
-                append(before);
-            }
-        }
-        append(index);
-    }
-    for (std::size_t index = 0; index < design::Controls.size(); ++index) {
-        append(index);
-    }
+    txtCDSize = control("txtCDSize");
+    txtMPGSize = control("txtMPGSize");
+    txtMPEGSizeinSec = control("txtMPEGSizeinSec");
+    cbStream[1] = control("cbStream(1)");
+    cbStream[2] = control("cbStream(2)");
+    cbAudioBR = control("cbAudioBR");
+    lblResult = control("lblResult");
+    bars[0] = {&design::CdSizeBar, control(design::CdSizeBar.name).call<val>("querySelector", std::string("input")),
+               &PageWindow::scrCDSize_Change, &PageWindow::scrCDSize_Scroll};
+    bars[1] = {&design::MpgSizeBar, control(design::MpgSizeBar.name).call<val>("querySelector", std::string("input")),
+               &PageWindow::scrMPGSize_Change, &PageWindow::scrMPGSize_Scroll};
+    spokenResult = control("spoken-result");
 
-    spokenResult = document.call<val>("getElementById", std::string("spoken-result"));
-    screen.call<void>("replaceChildren", window);
-
-    // Handlers only now: no notification while the controls took their
-    // initial values.
     Listen(cbAudioBR, "change", Handler("cbAudioBR_Click"));
     for (int index : {1, 2}) {
         val box = cbStream[index].call<val>("querySelector", std::string("input"));
@@ -158,129 +113,15 @@ PageWindow::PageWindow(val screen) : document(val::global("document")) {
     shown = true;
 }
 
-val PageWindow::Build(const design::ControlDesign& design) {
-    using design::ControlKind;
-    const auto make = [this](const char* tag) {
-        return document.call<val>("createElement", std::string(tag));
-    };
-    val element = val::null();
-    switch (design.kind) {
-        case ControlKind::Label: {
-            element = make(design.labels.empty() ? "div" : "label");
-            if (!design.labels.empty()) {
-                element.set("htmlFor", std::string(design.labels));
-            }
-            element.set("className", std::string("label"));
-            element.set("textContent", std::string(design.text));
-            const std::string name(design.name);
-            lblX[static_cast<std::size_t>(name[5] - '0')] = element;
-            break;
-        }
-        case ControlKind::TextField:
-            element = make("input");
-            element.set("type", std::string("text"));
-            element.set("readOnly", true);
-            element.set("tabIndex", -1);  // a display: a click selects, Tab passes by
-            element.set("className", std::string("field"));
-            element.set("value", std::string(design.text));
-            (design.name == "txtCDSize"    ? txtCDSize
-             : design.name == "txtMPGSize" ? txtMPGSize
-                                           : txtMPEGSizeinSec) = element;
-            break;
-        case ControlKind::ScrollBar: {
-            element = make("div");
-            element.set("className", std::string("scroll-bar"));
-            const design::ScrollBarDesign& range =
-                design.name == design::CdSizeBar.name ? design::CdSizeBar : design::MpgSizeBar;
-            val input = make("input");
-            input.set("type", std::string("range"));
-            input.set("min", std::to_string(range.minimum));
-            input.set("max", std::to_string(range.maximum));
-            input.set("step", std::to_string(range.arrowStep));
-            input.set("value", std::to_string(range.initialValue));
-            for (int side = 0; side < 2; ++side) {
-                val arrow = make("span");
-                arrow.set("className", std::string(side == 0 ? "arrow left" : "arrow right"));
-                element.call<void>("append", arrow);
-                if (side == 0) {
-                    element.call<void>("append", input);
-                }
-            }
-            const bool cd = &range == &design::CdSizeBar;
-            bars[cd ? 0 : 1] = {&range, input,
-                                cd ? &PageWindow::scrCDSize_Change : &PageWindow::scrMPGSize_Change,
-                                cd ? &PageWindow::scrCDSize_Scroll : &PageWindow::scrMPGSize_Scroll};
-            ShowValueInWords(bars[cd ? 0 : 1]);
-            input.call<void>("setAttribute", std::string("aria-label"), std::string(design.accessibleName));
-            // Firefox gives a range input no orientation, and reads
-            // aria-orientation only where the role is written out.
-            input.call<void>("setAttribute", std::string("role"), std::string("slider"));
-            input.call<void>("setAttribute", std::string("aria-orientation"), std::string("horizontal"));
-            break;
-        }
-        case ControlKind::CheckBox: {
-            element = make("label");
-            element.set("className", std::string("check-box"));
-            val box = make("input");
-            box.set("type", std::string("checkbox"));
-            box.set("checked", true);
-            element.call<void>("append", box, std::string(design.text));
-            cbStream[design.name == "cbStream(1)" ? 1 : 2] = element;
-            break;
-        }
-        case ControlKind::Picture: {
-            // Decorative: the empty text keeps it from screen readers.
-            element = make("img");
-            element.set("alt", std::string());
-            element.set("src", std::string("stream.png"));
-            element.set("srcset", std::string("stream.png 1x, stream@2x.png 2x, stream@3x.png 3x"));
-            Image1 = element;
-            break;
-        }
-        case ControlKind::List:
-            element = make("select");
-            for (const AudioRate& rate : AudioRateTable) {
-                val option = make("option");
-                option.set("value", std::to_string(rate.rateCode));
-                option.set("textContent", std::string(rate.displayText));
-                element.call<void>("append", option);
-            }
-            element.set("selectedIndex", -1);  // the load step makes the first selection
-            cbAudioBR = element;
-            break;
-        case ControlKind::Result:
-            // Not a live region of its own: each result is said once, in
-            // words, through the page's region, not at every step of a drag.
-            element = make("output");
-            element.call<void>("setAttribute", std::string("aria-live"), std::string("off"));
-            SetStyle(element, "font-family", FontFamily(design::ResultFont));
-            SetStyle(element, "font-size", Pixels(design::ResultFont.pixelSize));
-            element.set("textContent", std::string(design.text));
-            lblResult = element;
-            break;
-    }
-    element.set("id", std::string(design.name));
-    Place(element, design.place);
-    if (design.font == design::FontRole::Heading) {
-        SetStyle(element, "font-weight", std::to_string(design::HeadingFont.weight));
-    }
-    if (!design.toolTip.empty()) {
-        element.set("title", std::string(design.toolTip));
-    }
-    const bool labelled =
-        std::any_of(design::Controls.begin(), design::Controls.end(),
-                    [&design](const design::ControlDesign& label) { return label.labels == design.name; });
-    if (!design.accessibleName.empty() && design.kind != design::ControlKind::ScrollBar && !labelled) {
-        element.call<void>("setAttribute", std::string("aria-label"), std::string(design.accessibleName));
-    }
-    return element;
-}
-
 void PageWindow::Form_Load() {
-    // A selection by the program raises no event in a page: the load step
-    // runs the list's handler itself.
-    cbAudioBR.set("selectedIndex", design::StartRateIndex);
-    cbAudioBR_Click();
+    // The page showed the load step's result with its first frame. A visitor
+    // may have moved a control before the program ran: the texts and the
+    // result follow the controls as they are now.
+    for (const Bar& bar : bars) {
+        ShowValueInWords(bar);
+    }
+    scrCDSize_Change();
+    scrMPGSize_Change();
 }
 
 void PageWindow::cbAudioBR_Click() {
@@ -361,7 +202,7 @@ PageWindow::Thumb PageWindow::ThumbOf(const Bar& bar) const {
     const val box = bar.input.call<val>("getBoundingClientRect");
     const double scale =
         box["height"].as<double>() / design::ToPixels(design::Control(bar.design->name).place).height;
-    const double width = ThumbWidthPixels * scale;
+    const double width = markup::ThumbWidthPixels * scale;
     const double share =
         double(Value(bar) - bar.design->minimum) / (bar.design->maximum - bar.design->minimum);
     return {box["left"].as<double>() + width / 2 + share * (box["width"].as<double>() - width), width / 2};
@@ -505,8 +346,7 @@ namespace {
 
 // The browser's events reach the window through these.
 void Start() {
-    shownWindow = std::make_unique<PageWindow>(
-        val::global("document").call<val>("getElementById", std::string("screen")));
+    shownWindow = std::make_unique<PageWindow>();
 }
 void OnListClick(int, int, val) {
     shownWindow->cbAudioBR_Click();

@@ -12,14 +12,14 @@
 
 namespace ovinta {
 
-// The calculator's window in the browser's own elements, made from the
-// window's description as the page starts. As on the desktop, all state lives
-// in the elements, and every handler ends by recomputing the result from them.
+// The calculator's window in the browser's own elements, which the page's
+// markup holds from the window's description. As on the desktop, all state
+// lives in the elements, and every handler ends by recomputing the result
+// from them.
 class PageWindow {
   public:
-    // Builds the window into `screen`, in place of what it showed, and runs
-    // the load step.
-    explicit PageWindow(emscripten::val screen);
+    // Takes over the page's window as it is, and runs the load step.
+    PageWindow();
 
     // The notifications of the controls, as the browser's events raise them.
     void cbAudioBR_Click();
@@ -44,7 +44,6 @@ class PageWindow {
     void ColourSchemeChanged();
 
   private:
-    emscripten::val Build(const design::ControlDesign& design);
     void Form_Load();
     void UpdateBitrate();
     void Say(const std::string& words);
@@ -53,14 +52,13 @@ class PageWindow {
     void StepPress();
     static void RepeatPress(void* window);
 
-    // A browser's element has no empty state: each starts as null until built.
+    // A browser's element has no empty state: each starts as null until found.
     static emscripten::val None() { return emscripten::val::null(); }
     emscripten::val document;
-    std::array<emscripten::val, 7> lblX{None(), None(), None(), None(), None(), None(), None()};
     emscripten::val txtCDSize = None(), txtMPGSize = None(), txtMPEGSizeinSec = None();
     // members 1 and 2, as the tracks are numbered
     std::array<emscripten::val, 3> cbStream{None(), None(), None()};
-    emscripten::val Image1 = None(), cbAudioBR = None(), lblResult = None();
+    emscripten::val cbAudioBR = None(), lblResult = None();
     emscripten::val spokenResult = None();  // the live region, for screen readers only
 
     struct Bar {
