@@ -15,10 +15,6 @@
          "Bitte öffnen Sie die Seite in einem aktuellen Browser.");
     return;
   }
-  if (typeof Ovinta !== "function") {
-    fail("Ovinta konnte nicht geladen werden.");
-    return;
-  }
 
   // After one visit the page starts with no network (sw.js). When a new
   // version has taken over, the page shows it at once.
@@ -31,20 +27,36 @@
     navigator.serviceWorker.register("sw.js").catch(error => console.warn("no offline copy:", error));
   }
 
-  let failed = false;
-  Ovinta({
-    onAbort: () => {
-      failed = true;
+  function run() {
+    if (typeof Ovinta !== "function") {
       fail("Ovinta konnte nicht geladen werden.");
-    },
-  }).then(program => {
-    if (failed) return;
-    program.start();
-    status.textContent = "Ovinta ist bereit.";
-    // The worker's start would otherwise compete with the first frame.
-    setTimeout(keepForOffline, 1000);
-  }, error => {
-    fail("Ovinta konnte nicht geladen werden.");
-    console.error(error);
-  });
+      return;
+    }
+    let failed = false;
+    Ovinta({
+      onAbort: () => {
+        failed = true;
+        fail("Ovinta konnte nicht geladen werden.");
+      },
+    }).then(program => {
+      if (failed) return;
+      program.start();
+      status.textContent = "Ovinta ist bereit.";
+      // The worker's start would otherwise compete with the first frame.
+      setTimeout(keepForOffline, 1000);
+    }, error => {
+      fail("Ovinta konnte nicht geladen werden.");
+      console.error(error);
+    });
+  }
+
+  // The window is in the page and shows with its first frame; the program,
+  // already on its way, runs after it and takes the window over.
+  requestAnimationFrame(() => setTimeout(() => {
+    const program = document.createElement("script");
+    program.src = "ovinta.js";
+    program.onload = run;
+    program.onerror = () => fail("Ovinta konnte nicht geladen werden.");
+    document.head.append(program);
+  }, 0));
 })();
