@@ -3,7 +3,7 @@
 # the only time that goes into the files a build publishes (the linker's time
 # stamps, the resource compilers' file times) is the source's own, the last
 # changelog entry's, which the Debian package takes too. Included by the
-# builds for Windows and for the browser.
+# build for Windows.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the toolchain builds (dist/windows/build-toolchain,
-# dist/web/build-toolchain): where their cache lies, how it is keyed, and
-# which Debian mirror this machine's own apt sources name.
+# Sourced by the Windows toolchain's build (dist/windows/build-toolchain):
+# where its cache lies, how it is keyed, and which Debian mirror this
+# machine's own apt sources name.
 
 # The cache folder of one toolchain: NAME, then a key of everything that goes
 # into it (the lines on standard input), so that a change of any of it builds
