@@ -9,7 +9,7 @@ program=$1
 closer=$2
 
 source "$(dirname "$0")/desktop_session.sh"
-"${desktop_env[@]}" "$program" >/dev/null 2>&1 &
+"${desktop_env[@]}" "$program" >"$scratch/program.log" 2>&1 &
 pid=$!
 
 window=""
@@ -20,7 +20,14 @@ found_window() {
     done
     [[ -n $window ]]
 }
-wait_until 30 "a window titled Ovinta with its size hints" found_window
+# What the program said, where its window never came (seen once on a busy
+# machine: it had aborted).
+if ! (wait_until 30 "a window titled Ovinta with its size hints" found_window); then
+    echo "The program wrote:"
+    tail -20 "$scratch/program.log"
+    exit 1
+fi
+found_window
 properties=$(within 10 "the window's properties" xprop -id "$window")
 
 fail=0
