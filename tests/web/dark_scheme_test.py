@@ -7,6 +7,7 @@ its red ceiling at 3:1, as on Linux.
   dark_scheme_test.py PAGE_FOLDER
 """
 import sys
+import time
 
 import page_session as web
 
@@ -54,4 +55,14 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     checks.expect(result == "2344 KBit/S" and page.result_red(), f"the ceiling reads in red: {result!r}, "
                                                                  f"{page.colour_of('lblResult')}")
     readable("lblResult", 3, "the ceiling")
+
+    # The visitor's scheme turns light while the page is open: the ceiling
+    # takes the design's red again.
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                           {"features": [{"name": "prefers-color-scheme", "value": "light"}]})
+    deadline = time.monotonic() + 10
+    while page.colour_of("lblResult") != [255, 0, 0] and time.monotonic() < deadline:
+        time.sleep(0.05)
+    checks.expect(page.colour_of("lblResult") == [255, 0, 0],
+                  f"in a light scheme after the dark one, the ceiling is red (255, 0, 0): {page.colour_of('lblResult')}")
 checks.exit()

@@ -109,6 +109,7 @@ PageWindow::PageWindow() : document(val::global("document")) {
     val scheme = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
     Listen(scheme, "change", Handler("colourSchemeChanged"));
 
+    ApplySchemeColours();
     Form_Load();
     shown = true;
 }
@@ -163,9 +164,7 @@ void PageWindow::UpdateBitrate() {
 
     const BitrateResult result = ComputeFillBitrate(input);
 
-    // Legible on the ground the browser gives the visitor's scheme now.
-    const ResultColours colours = ResultColoursOn(GroundOf(lblResult));
-    SetStyle(lblResult, "color", CssColour(result.overLimit ? colours.overLimit : colours.normal));
+    SetStyle(lblResult, "color", CssColour(result.overLimit ? resultColours.overLimit : resultColours.normal));
     lblResult.call<void>("setAttribute", std::string("aria-description"),
                          std::string(design::ResultDescription(result)));
     lblResult.set("textContent", FormatBitrate(result.kbps));
@@ -189,7 +188,14 @@ void PageWindow::Say(const std::string& words) {
 }
 
 void PageWindow::ColourSchemeChanged() {
+    ApplySchemeColours();
     UpdateBitrate();
+}
+
+// Legible on the ground the browser gives the visitor's scheme: read once
+// for each scheme, not at every step of a drag.
+void PageWindow::ApplySchemeColours() {
+    resultColours = ResultColoursOn(GroundOf(lblResult));
 }
 
 int PageWindow::Value(const Bar& bar) const {

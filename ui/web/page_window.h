@@ -44,6 +44,7 @@ class PageWindow {
     void ColourSchemeChanged();
 
   private:
+    void ApplySchemeColours();
     void Form_Load();
     void UpdateBitrate();
     void Say(const std::string& words);
@@ -89,6 +90,7 @@ class PageWindow {
     bool thumbMoving = false;
     bool shown = false;
     std::string lastSaid;
+    ResultColours resultColours{ResultBlack, CeilingRed};
 };
 
 }  // namespace ovinta
