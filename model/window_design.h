@@ -189,9 +189,6 @@ inline constexpr std::array<ControlDesign, 17> Controls{{
 inline constexpr std::array<std::string_view, 8> TabOrder{"txtCDSize",   "scrCDSize",       "cbStream(1)",
                                                           "cbStream(2)", "txtMPGSize",      "scrMPGSize",
                                                           "cbAudioBR",   "txtMPEGSizeinSec"};
-constexpr bool TabStopsAt(const ControlDesign& control) {
-    return control.kind != ControlKind::TextField;
-}
 
 struct ScrollBarDesign {
     std::string_view name;

@@ -273,7 +273,7 @@ void MainWindow::ConnectScrollBar(QScrollBar* bar, void (MainWindow::*change)(),
 }
 
 void MainWindow::Form_Load() {
-    cbAudioBR->setCurrentIndex(1);
+    cbAudioBR->setCurrentIndex(design::StartRateIndex);
 }
 
 void MainWindow::cbAudioBR_Click() {
