@@ -287,6 +287,14 @@ class WindowInPage:
     def result(self):
         return self.text_of("lblResult")
 
+    def thumb_middle(self, name):
+        """Where a scroll bar's thumb has its middle on the page now: the range
+        input keeps the thumb within its box, the minimum at the left."""
+        return self.execute(f"""const input = control({name!r}).querySelector('input');
+            const r = input.getBoundingClientRect();
+            return (input.valueAsNumber - input.min) / (input.max - input.min) * (r.width - {THUMB})
+                   + {THUMB / 2} + r.left;""")
+
     def result_red(self):
         """Whether the result shows in a red: the ceiling's colour."""
         r, g, b = self.colour_of("lblResult")

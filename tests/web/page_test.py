@@ -71,9 +71,7 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     time.sleep(4)
     page.mouse_button("mouseReleased")
     reached = int(page.text_of("txtMPEGSizeinSec"))
-    thumb = page.execute("""const input = control('scrMPGSize').querySelector('input');
-                            const r = input.getBoundingClientRect();
-                            return (input.valueAsNumber - 1) / 7199 * (r.width - 16) + 8 + r.left;""")
+    thumb = page.thumb_middle("scrMPGSize")
     checks.expect(reached > held + 30 and (reached - held) % 30 == 0 and
                   abs(thumb - (page.left + x + 100)) <= 8 + 30 * (w - 56) / 7199,
                   f"the trough held steps until the thumb is under the pointer ({held} → {reached} s)")
@@ -82,9 +80,7 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     page.click_at(*web.middle("lblX(2)"))  # nothing there: the keys leave the list
     before = page.result()
     value = page.execute("return control('scrMPGSize').querySelector('input').valueAsNumber;")
-    tx = page.execute("""const input = control('scrMPGSize').querySelector('input');
-                         const r = input.getBoundingClientRect();
-                         return (input.valueAsNumber - 1) / 7199 * (r.width - 16) + 8 + r.left;""")
+    tx = page.thumb_middle("scrMPGSize")
     page.mouse_to(tx, page.top + y + h / 2)
     page.mouse_button("mousePressed")
     during = []
