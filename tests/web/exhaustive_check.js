@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The page's own WebAssembly module, as the page ships it, answers for every
+// The model as the page's compiler builds it (module/) answers for every
 // input as model_answers (the desktop program's model) does: it prints the
 // same lines, which the test compares.
-//   node exhaustive_check.js PAGE_FOLDER
+//   node exhaustive_check.js PAGE_MODEL_JS
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const Ovinta = require(path.resolve(process.argv[2], "ovinta.js"));
+const module = path.resolve(process.argv[2]);
+const PageModel = require(module);
 
-// The program file itself, as node's fetch takes no file name.
-Ovinta({ wasmBinary: fs.readFileSync(path.resolve(process.argv[2], "ovinta.wasm")) }).then(page => {
+// The module's file itself, as node's fetch takes no file name.
+PageModel({ wasmBinary: fs.readFileSync(module.replace(/[.]js$/, ".wasm")) }).then(page => {
   // The first call puts the module's own export in place of its forwarder.
   page._ovinta_fill_bitrate(4000, 1, 0, 0, 7);
   const fill = page._ovinta_fill_bitrate;
