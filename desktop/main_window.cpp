@@ -58,9 +58,10 @@ QFont DesignFont(design::FontRole role) {
     return qtFont;
 }
 
-QLineEdit* MakeReadOnlyField(QWidget* parent, std::string_view name) {
-    auto* field = new QLineEdit(ToQString(design::Control(name).text), parent);
-    field->setObjectName(ToQString(name));
+QLineEdit* MakeReadOnlyField(QWidget* parent, design::ControlId id) {
+    const ControlDesign& design = design::Control(id);
+    auto* field = new QLineEdit(ToQString(design.text), parent);
+    field->setObjectName(ToQString(design.name));
     field->setReadOnly(true);
     // A display, not an input: out of the Tab cycle, yet a click still selects.
     field->setFocusPolicy(Qt::ClickFocus);
@@ -69,7 +70,7 @@ QLineEdit* MakeReadOnlyField(QWidget* parent, std::string_view name) {
 
 SecondsScrollBar* MakeSecondsScrollBar(QWidget* parent, const ScrollBarDesign& design) {
     auto* bar = new SecondsScrollBar(parent);
-    bar->setObjectName(ToQString(design.name));
+    bar->setObjectName(ToQString(design::Control(design.id).name));
     bar->setRange(design.minimum, design.maximum);
     bar->setSingleStep(design.arrowStep);
     bar->setPageStep(design.trackStep);
@@ -105,7 +106,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::BuildControls() {
     const QFont headingFont = DesignFont(design::FontRole::Heading);
     for (std::size_t index = 0; index < lblX.size(); ++index) {
-        const ControlDesign& design = design::Control("lblX(" + std::to_string(index) + ")");
+        constexpr std::array<design::ControlId, 7> captions{
+            design::ControlId::lblX0, design::ControlId::lblX1, design::ControlId::lblX2, design::ControlId::lblX3,
+            design::ControlId::lblX4, design::ControlId::lblX5, design::ControlId::lblX6};
+        const ControlDesign& design = design::Control(captions[index]);
         auto* label = new QLabel(ToQString(design.text), this);
         label->setObjectName(ToQString(design.name));
         if (design.font == design::FontRole::Heading) {
@@ -116,14 +120,14 @@ void MainWindow::BuildControls() {
         lblX[index] = label;
     }
 
-    txtCDSize = MakeReadOnlyField(this, "txtCDSize");
+    txtCDSize = MakeReadOnlyField(this, design::ControlId::txtCDSize);
     scrCDSize = MakeSecondsScrollBar(this, design::CdSizeBar);
-    txtMPGSize = MakeReadOnlyField(this, "txtMPGSize");
-    txtMPEGSizeinSec = MakeReadOnlyField(this, "txtMPEGSizeinSec");
+    txtMPGSize = MakeReadOnlyField(this, design::ControlId::txtMPGSize);
+    txtMPEGSizeinSec = MakeReadOnlyField(this, design::ControlId::txtMPEGSizeinSec);
     scrMPGSize = MakeSecondsScrollBar(this, design::MpgSizeBar);
 
     for (int index : {1, 2}) {
-        const ControlDesign& design = design::Control(index == 1 ? "cbStream(1)" : "cbStream(2)");
+        const ControlDesign& design = design::Control(index == 1 ? design::ControlId::cbStream1 : design::ControlId::cbStream2);
         auto* box = new QCheckBox(ToQString(design.text), this);
         box->setObjectName(ToQString(design.name));
         box->setChecked(true);
@@ -142,7 +146,7 @@ void MainWindow::BuildControls() {
     cbAudioBR->setMaxVisibleItems(static_cast<int>(AudioRateTable.size()));
     cbAudioBR->setCurrentIndex(-1);  // the load step makes the first selection
 
-    lblResult = new QLabel(ToQString(design::Control("lblResult").text), this);
+    lblResult = new QLabel(ToQString(design::Control(design::ControlId::lblResult).text), this);
     lblResult->setObjectName(QStringLiteral("lblResult"));
     lblResult->setFont(DesignFont(design::FontRole::Result));
     // The result can be selected and copied, as the fields' texts can.
@@ -174,8 +178,8 @@ void MainWindow::BuildControls() {
     // Tab skips the text fields (they take the focus by a click only) but moves
     // on from them in this order.
     for (std::size_t next = 1; next < design::TabOrder.size(); ++next) {
-        setTabOrder(findChild<QWidget*>(ToQString(design::TabOrder[next - 1])),
-                    findChild<QWidget*>(ToQString(design::TabOrder[next])));
+        setTabOrder(findChild<QWidget*>(ToQString(design::Control(design::TabOrder[next - 1]).name)),
+                    findChild<QWidget*>(ToQString(design::Control(design::TabOrder[next]).name)));
     }
 }
 

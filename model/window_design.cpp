@@ -10,6 +10,24 @@ std::string_view ResultDescription(const BitrateResult& result) {
                             : "Errechnete Video-Bitrate";
 }
 
+ControlId NextTabStop(ControlId from, bool backwards) {
+    const auto at = [](ControlId id) {
+        std::size_t index = 0;
+        while (index + 1 < TabOrder.size() && TabOrder[index] != id) {
+            ++index;
+        }
+        return index;
+    };
+    std::size_t index = at(from);
+    while (backwards ? index > 0 : index + 1 < TabOrder.size()) {
+        index = backwards ? index - 1 : index + 1;
+        if (Control(TabOrder[index]).focus == Focus::ByTab) {
+            return TabOrder[index];
+        }
+    }
+    return from;
+}
+
 std::string ResultAnnouncement(const BitrateResult& result) {
     const std::string text = FormatBitrate(result.kbps);
     return result.overLimit ? "Obergrenze " + text + " statt der zu hohen errechneten Video-Bitrate"

@@ -4,7 +4,9 @@
 #include "fill_bitrate.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,22 @@ inline constexpr Rect ClientArea{0, 0, 2700, 3945};  // twips; it never changes
 
 enum class ControlKind { Label, TextField, ScrollBar, CheckBox, Picture, List, Result };
 
+// Every control of the window, in reading order, by its design name (an
+// indexed group's member with its index run in: `cbStream1` is
+// "cbStream(1)"). Code names a control by this, so a misspelt name does not
+// compile.
+enum class ControlId : std::size_t {
+    lblX0, txtCDSize, scrCDSize, lblX1, txtMPGSize, lblX4, txtMPEGSizeinSec, lblX5, scrMPGSize,
+    lblX2, cbStream1, cbStream2, Image1, lblX3, cbAudioBR, lblX6, lblResult
+};
+
+// How a control takes the keyboard focus.
+enum class Focus {
+    Never,
+    ByClick,  // a display: a click selects in it, Tab passes by
+    ByTab,    // a tab stop, and a click focuses it too
+};
+
 enum class FontRole { Window, Heading, Result };
 
 struct FontDesign {
@@ -54,6 +72,7 @@ constexpr const FontDesign& Font(FontRole role) {
 }
 
 struct ControlDesign {
+    ControlId id;
     std::string_view name;
     ControlKind kind;
     Rect place;                       // twips, from the client area's top-left corner
@@ -62,153 +81,230 @@ struct ControlDesign {
     std::string_view accessibleName;  // where the control's text does not name it
     FontRole font;
     std::string_view labels;  // the control a label names for screen readers
+    Focus focus;
+    bool checked;  // a check box's state at the start
 };
 
 // Every control, in reading order.
 inline constexpr std::array<ControlDesign, 17> Controls{{
-    {"lblX(0)",
+    {ControlId::lblX0,
+     "lblX(0)",
      ControlKind::Label,
      {120, 120, 2055, 255},
      "Länge des Rohlings",
      "",
      "",
      FontRole::Heading,
-     ""},
-    {"txtCDSize",
+     "",
+     Focus::Never,
+     false},
+    {ControlId::txtCDSize,
+     "txtCDSize",
      ControlKind::TextField,
      {120, 360, 615, 285},
      "80:00",
      "Kapazität des Rohlings in Minuten:Sekunden",
      "Länge des Rohlings in Minuten:Sekunden",
      FontRole::Window,
-     ""},
-    {"scrCDSize",
+     "",
+     Focus::ByClick,
+     false},
+    {ControlId::scrCDSize,
+     "scrCDSize",
      ControlKind::ScrollBar,
      {720, 345, 1815, 305},
      "",
      "",
      "Länge des Rohlings in Sekunden",
      FontRole::Window,
-     ""},
-    {"lblX(1)",
+     "",
+     Focus::ByTab,
+     false},
+    {ControlId::lblX1,
+     "lblX(1)",
      ControlKind::Label,
      {120, 720, 2295, 255},
      "Länge des MPEG-Streams",
      "",
      "",
      FontRole::Heading,
-     ""},
-    {"txtMPGSize",
+     "",
+     Focus::Never,
+     false},
+    {ControlId::txtMPGSize,
+     "txtMPGSize",
      ControlKind::TextField,
      {120, 960, 615, 285},
      "60:00",
      "Länge des MPEG-Streams in Minuten:Sekunden",
      "Länge des MPEG-Streams in Minuten:Sekunden",
      FontRole::Window,
-     ""},
-    {"lblX(4)", ControlKind::Label, {750, 1005, 615, 255}, "mm:ss", "", "", FontRole::Window, ""},
-    {"txtMPEGSizeinSec",
+     "",
+     Focus::ByClick,
+     false},
+    {ControlId::lblX4,
+     "lblX(4)", ControlKind::Label, {750, 1005, 615, 255}, "mm:ss", "", "", FontRole::Window, "",
+     Focus::Never,
+     false},
+    {ControlId::txtMPEGSizeinSec,
+     "txtMPEGSizeinSec",
      ControlKind::TextField,
      {1440, 960, 615, 285},
      "3600",
      "Länge des MPEG-Streams in Sekunden",
      "Länge des MPEG-Streams in Sekunden",
      FontRole::Window,
-     ""},
-    {"lblX(5)", ControlKind::Label, {2070, 1005, 375, 255}, "ssss", "", "", FontRole::Window, ""},
-    {"scrMPGSize",
+     "",
+     Focus::ByClick,
+     false},
+    {ControlId::lblX5,
+     "lblX(5)", ControlKind::Label, {2070, 1005, 375, 255}, "ssss", "", "", FontRole::Window, "",
+     Focus::Never,
+     false},
+    {ControlId::scrMPGSize,
+     "scrMPGSize",
      ControlKind::ScrollBar,
      {120, 1290, 2415, 305},
      "",
      "",
      "Länge des MPEG-Streams in Sekunden",
      FontRole::Window,
-     ""},
-    {"lblX(2)",
+     "",
+     Focus::ByTab,
+     false},
+    {ControlId::lblX2,
+     "lblX(2)",
      ControlKind::Label,
      {120, 1680, 1815, 255},
      "Verwendete Streams",
      "",
      "",
      FontRole::Heading,
-     ""},
-    {"cbStream(1)",
+     "",
+     Focus::Never,
+     false},
+    {ControlId::cbStream1,
+     "cbStream(1)",
      ControlKind::CheckBox,
      {120, 1920, 975, 255},
      "Audio 1",
      "Erste S-VCD Audio-Spur",
      "",
      FontRole::Window,
-     ""},
-    {"cbStream(2)",
+     "",
+     Focus::ByTab,
+     true},
+    {ControlId::cbStream2,
+     "cbStream(2)",
      ControlKind::CheckBox,
      {1200, 1920, 975, 255},
      "Audio 2",
      "Zweite S-VCD Audio-Spur",
      "",
      FontRole::Window,
-     ""},
-    {"Image1",
+     "",
+     Focus::ByTab,
+     true},
+    {ControlId::Image1,
+     "Image1",
      ControlKind::Picture,
      {120, 2280, 480, 1455},
      "",
      "Vom MPEG-Stream zur Super Video CD",
      "",
      FontRole::Window,
-     ""},
-    {"lblX(3)",
+     "",
+     Focus::Never,
+     false},
+    {ControlId::lblX3,
+     "lblX(3)",
      ControlKind::Label,
      {720, 2280, 1455, 255},
      "Bitrate Audio",
      "",
      "",
      FontRole::Heading,
-     "cbAudioBR"},
-    {"cbAudioBR",
+     "cbAudioBR",
+     Focus::Never,
+     false},
+    {ControlId::cbAudioBR,
+     "cbAudioBR",
      ControlKind::List,
      {720, 2520, 1575, 315},
      "",
      "Bitrate der einzelnen Audio-Spuren",
      "Bitrate Audio",
      FontRole::Window,
-     ""},
-    {"lblX(6)", ControlKind::Label, {720, 3090, 1575, 255}, "Bitrate Video", "", "", FontRole::Heading, ""},
-    {"lblResult",
+     "",
+     Focus::ByTab,
+     false},
+    {ControlId::lblX6,
+     "lblX(6)", ControlKind::Label, {720, 3090, 1575, 255}, "Bitrate Video", "", "", FontRole::Heading, "",
+     Focus::Never,
+     false},
+    {ControlId::lblResult,
+     "lblResult",
      ControlKind::Result,
      {720, 3360, 1815, 375},
      "0 Kbit/S",
      "Video-Bitrate zum Füllen des Rohlings",
      "",
      FontRole::Result,
-     ""},
+     "",
+     Focus::Never,
+     false},
 }};
 
+constexpr const ControlDesign& Control(ControlId id) {
+    return Controls[static_cast<std::size_t>(id)];
+}
+
+// The table is in the enumeration's order, and every label names a control.
+constexpr bool DescriptionIsWhole() {
+    for (std::size_t index = 0; index < Controls.size(); ++index) {
+        if (static_cast<std::size_t>(Controls[index].id) != index) {
+            return false;
+        }
+        bool named = Controls[index].labels.empty();
+        for (const ControlDesign& other : Controls) {
+            named = named || other.name == Controls[index].labels;
+        }
+        if (!named) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(DescriptionIsWhole());
+
 // The controls that take the keyboard focus, in the order Tab moves through
-// them. Tab stops at the scroll bars, the boxes and the list; the read-only
-// fields take the focus by a click only, and Tab moves on from them.
-inline constexpr std::array<std::string_view, 8> TabOrder{"txtCDSize",   "scrCDSize",       "cbStream(1)",
-                                                          "cbStream(2)", "txtMPGSize",      "scrMPGSize",
-                                                          "cbAudioBR",   "txtMPEGSizeinSec"};
+// them. Tab stops at those that take it `ByTab`; it moves on from the others,
+// which take it by a click, as if they were stops.
+inline constexpr std::array<ControlId, 8> TabOrder{
+    ControlId::txtCDSize,   ControlId::scrCDSize,  ControlId::cbStream1, ControlId::cbStream2,
+    ControlId::txtMPGSize,  ControlId::scrMPGSize, ControlId::cbAudioBR, ControlId::txtMPEGSizeinSec};
+
+// The tab stop that Tab (or Shift+Tab, `backwards`) moves to from `from`;
+// `from` itself where it is the last (or first) one: the focus then leaves
+// the window.
+ControlId NextTabStop(ControlId from, bool backwards);
 
 struct ScrollBarDesign {
-    std::string_view name;
+    ControlId id;
     std::int16_t minimum, maximum, arrowStep, trackStep, initialValue;
+    // The fields it drives: the value as minutes and seconds, and where
+    // there is one, as seconds alone.
+    ControlId minSecField;
+    std::optional<ControlId> secondsField;
 };
-inline constexpr ScrollBarDesign CdSizeBar{"scrCDSize", 4000, 7200, 1, 60, 4800};
-inline constexpr ScrollBarDesign MpgSizeBar{"scrMPGSize", 1, 7200, 1, 30, 3600};
+inline constexpr ScrollBarDesign CdSizeBar{ControlId::scrCDSize, 4000, 7200, 1, 60, 4800, ControlId::txtCDSize,
+                                           std::nullopt};
+inline constexpr ScrollBarDesign MpgSizeBar{ControlId::scrMPGSize,  1, 7200, 1, 30, 3600, ControlId::txtMPGSize,
+                                            ControlId::txtMPEGSizeinSec};
+inline constexpr std::array<const ScrollBarDesign*, 2> ScrollBars{&CdSizeBar, &MpgSizeBar};
 
 // The list's entry that the load step selects: "128 KBit/S".
 inline constexpr int StartRateIndex = 1;
-
-// The control of this name; every name used in the program is in the table.
-constexpr const ControlDesign& Control(std::string_view name) {
-    for (const ControlDesign& control : Controls) {
-        if (control.name == name) {
-            return control;
-        }
-    }
-    return Controls[0];  // not reached for the table's own names
-}
 
 // Colour alone tells the ceiling apart on screen; screen readers hear it in
 // words: the result's description, and what is said of a new result.

@@ -75,9 +75,9 @@ PageWindow::PageWindow() : document(val::global("document")) {
     cbStream[2] = control("cbStream(2)");
     cbAudioBR = control("cbAudioBR");
     lblResult = control("lblResult");
-    bars[0] = {&design::CdSizeBar, control(design::CdSizeBar.name).call<val>("querySelector", std::string("input")),
+    bars[0] = {&design::CdSizeBar, control(design::Control(design::CdSizeBar.id).name).call<val>("querySelector", std::string("input")),
                &PageWindow::scrCDSize_Change, &PageWindow::scrCDSize_Scroll};
-    bars[1] = {&design::MpgSizeBar, control(design::MpgSizeBar.name).call<val>("querySelector", std::string("input")),
+    bars[1] = {&design::MpgSizeBar, control(design::Control(design::MpgSizeBar.id).name).call<val>("querySelector", std::string("input")),
                &PageWindow::scrMPGSize_Change, &PageWindow::scrMPGSize_Scroll};
     spokenResult = control("spoken-result");
 
@@ -207,7 +207,7 @@ int PageWindow::Value(const Bar& bar) const {
 PageWindow::Thumb PageWindow::ThumbOf(const Bar& bar) const {
     const val box = bar.input.call<val>("getBoundingClientRect");
     const double scale =
-        box["height"].as<double>() / design::ToPixels(design::Control(bar.design->name).place).height;
+        box["height"].as<double>() / design::ToPixels(design::Control(bar.design->id).place).height;
     const double width = markup::ThumbWidthPixels * scale;
     const double share =
         double(Value(bar) - bar.design->minimum) / (bar.design->maximum - bar.design->minimum);

@@ -62,7 +62,7 @@ BitrateResult StartResult() {
 }
 
 const design::ScrollBarDesign& RangeOf(const ControlDesign& control) {
-    return control.name == design::CdSizeBar.name ? design::CdSizeBar : design::MpgSizeBar;
+    return control.id == design::CdSizeBar.id ? design::CdSizeBar : design::MpgSizeBar;
 }
 
 std::string Element(const ControlDesign& control) {
@@ -142,8 +142,8 @@ std::string WindowMarkup() {
             markup += Element(design::Controls[index]) + "\n";
         }
     };
-    for (std::string_view name : design::TabOrder) {
-        const auto index = static_cast<std::size_t>(&design::Control(name) - design::Controls.data());
+    for (design::ControlId id : design::TabOrder) {
+        const auto index = static_cast<std::size_t>(id);
         for (std::size_t before = 0; before < index; ++before) {
             const ControlKind kind = design::Controls[before].kind;
             if (kind == ControlKind::Label || kind == ControlKind::Picture) {
