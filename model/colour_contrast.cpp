@@ -32,24 +32,25 @@ double ContrastRatio(Rgb first, Rgb second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+Rgb StrongestInkOn(Rgb background) {
+    return ContrastRatio(ResultBlack, background) >= ContrastRatio(White, background) ? ResultBlack : White;
+}
+
 Rgb ReadableColour(Rgb wanted, Rgb background) {
-    // One of white and black always reaches the ratio, so the walk ends there
-    // at the latest.
+    // One channel step at a time, so the first legible colour is the nearest.
     constexpr int Steps = 255;
-    for (int step = 0; step <= Steps; ++step) {
-        for (const Rgb toward : {White, ResultBlack}) {
-            const Rgb candidate = Mix(wanted, toward, step, Steps);
-            if (ContrastRatio(candidate, background) >= LargeTextContrast) {
-                return candidate;
-            }
+    const Rgb ink = StrongestInkOn(background);
+    for (int step = 0; step < Steps; ++step) {
+        const Rgb candidate = Mix(wanted, ink, step, Steps);
+        if (ContrastRatio(candidate, background) >= NormalTextContrast) {
+            return candidate;
         }
     }
-    return wanted;  // not reached
+    return ink;
 }
 
 ResultColours ResultColoursOn(Rgb background) {
-    const Rgb normal = ContrastRatio(ResultBlack, background) >= LargeTextContrast ? ResultBlack : White;
-    return {normal, ReadableColour(CeilingRed, background)};
+    return {StrongestInkOn(background), ReadableColour(CeilingRed, background)};
 }
 
 }  // namespace ovinta

@@ -20,18 +20,25 @@ inline constexpr Rgb CeilingRed{255, 0, 0};
 // (black on white).
 double ContrastRatio(Rgb first, Rgb second);
 
-// Large text, such as the result, is legible from this ratio on.
-inline constexpr double LargeTextContrast = 3.0;
+// Text of the result's size (19 pixels, regular) is legible from this ratio
+// on: WCAG's 1.4.3 for text that is not large.
+inline constexpr double NormalTextContrast = 4.5;
 
-// `wanted` itself where it reaches `LargeTextContrast` against `background`;
-// otherwise the colour nearest to it, mixed toward white or toward black,
-// that does. So a colour keeps its hue as far as legibility allows.
+// Black or white, whichever contrasts more with `background`: never less
+// than 4.58:1, whatever the background.
+Rgb StrongestInkOn(Rgb background);
+
+// `wanted` itself where it reaches `NormalTextContrast` against
+// `background`; otherwise the first colour on the way from it to
+// `StrongestInkOn(background)` that does: darker on a light background,
+// lighter on a dark one. So a colour keeps its hue as far as legibility
+// allows, and the way ends at a legible colour at the latest.
 Rgb ReadableColour(Rgb wanted, Rgb background);
 
-// The result's two colours on a given background: the design's black and red
-// wherever they are legible, as on every light button face. On a dark one the
-// plain result turns white, the opposite of black, rather than a grey that
-// only just passes; the ceiling a lighter red, so it still looks unlike the
+// The result's two colours on a given background: the plain result black
+// or white, whichever contrasts more; the ceiling the design's red where it
+// is legible (only on the darkest grounds: on white it reaches 4:1), elsewhere
+// the nearest darker or lighter red that is, so it still looks unlike the
 // plain result.
 struct ResultColours {
     Rgb normal;

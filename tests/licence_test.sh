@@ -8,11 +8,9 @@ cd "$1"
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "not a git checkout"; exit 77; }
 [[ -s LICENSE ]] && grep -q '^MIT License$' LICENSE || { echo "no MIT LICENSE file"; exit 1; }
 # Formats without comments (JSON, pictures) and Debian's own control files,
-# which debian/copyright covers, carry no line of their own; our patches to
-# Qt carry Qt's licence.
+# which debian/copyright covers, carry no line of their own.
 missing=$(git ls-files --cached --others --exclude-standard |
     grep -v -E '\.(png|md|json)$|^LICENSE$|^debian/(control|changelog|copyright|manpages|source/format)$' |
-    grep -v -E '^dist/web/patches/.*\.patch$' |
     while read -r file; do
         [[ -f $file ]] && ! head -3 "$file" | grep -q 'SPDX-License-Identifier: MIT' && echo "$file"
     done || true)

@@ -57,6 +57,11 @@ class MainWindowTest : public QObject {
     QComboBox* audioRate() const { return control<QComboBox>("cbAudioBR"); }
     QLabel* result() const { return control<QLabel>("lblResult"); }
     QColor resultColour() const { return result()->palette().color(QPalette::WindowText); }
+    // The red that is legible on the result's ground now.
+    QColor ceilingColour() const {
+        return ovinta::ToQColor(
+            ovinta::ResultColoursOn(ovinta::ToRgb(result()->palette().color(result()->backgroundRole()))).overLimit);
+    }
 
     // What the model says for the controls as they stand now.
     void compareWithModel() const {
@@ -66,7 +71,7 @@ class MainWindowTest : public QObject {
             ovinta::AudioRateTable.at(static_cast<std::size_t>(audioRate()->currentIndex())).rateCode};
         const ovinta::BitrateResult expected = ovinta::ComputeFillBitrate(input);
         QCOMPARE(result()->text(), Text(ovinta::FormatBitrate(expected.kbps)));
-        QCOMPARE(resultColour(), expected.overLimit ? Red : Black);
+        QCOMPARE(resultColour(), expected.overLimit ? ceilingColour() : Black);
         QCOMPARE(control<QLineEdit>("txtCDSize")->text(), Text(ovinta::FormatMinSec(input.cdSeconds)));
         QCOMPARE(control<QLineEdit>("txtMPGSize")->text(), Text(ovinta::FormatMinSec(input.mpgSeconds)));
         QCOMPARE(control<QLineEdit>("txtMPEGSizeinSec")->text(),
@@ -215,7 +220,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::Window), QColor(225, 235, 245));
         QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::WindowText), QColor(20, 30, 40));
         QCOMPARE(control<QLineEdit>("txtCDSize")->palette().color(QPalette::Base), QColor(225, 235, 245));
-        QCOMPARE(resultColour(), Red);
+        QCOMPARE(resultColour(), ceilingColour());
         QApplication::setPalette(previous);
         QCoreApplication::processEvents();
         mpgSize()->setValue(3600);
@@ -242,21 +247,22 @@ class MainWindowTest : public QObject {
         QVERIFY(std::abs(ovinta::ContrastRatio(second, first) - ratio) < 0.005);
     }
 
-    // The design's black and red stay wherever they are legible as large text;
-    // elsewhere the nearest legible colours of the same meaning take their
-    // place. The scheme changes while the window is open, as a desktop's does.
+    // The plain result is black or white, whichever is the more legible; the
+    // ceiling the nearest red that is legible as normal text, the design's
+    // only where it is itself. The scheme changes while the window is open, as
+    // a desktop's does.
     void theResultIsLegibleInEveryColourScheme_data() {
         QTest::addColumn<QColor>("face");
         QTest::addColumn<QColor>("faceText");
         QTest::addColumn<QColor>("plainColour");
         QTest::addColumn<bool>("keepsRed");
-        QTest::newRow("the design's light face") << QColor(240, 240, 240) << Black << Black << true;
+        QTest::newRow("the design's light face") << QColor(240, 240, 240) << Black << Black << false;
         QTest::newRow("Windows' classic face") << QColor(212, 208, 200) << Black << Black << false;
-        QTest::newRow("Breeze Dark") << QColor(49, 54, 59) << QColor(252, 252, 252) << White << true;
+        QTest::newRow("Breeze Dark") << QColor(49, 54, 59) << QColor(252, 252, 252) << White << false;
         QTest::newRow("qt6ct darker") << QColor(66, 66, 69) << QColor(210, 210, 210) << White << false;
         QTest::newRow("a mid grey") << QColor(150, 150, 150) << Black << Black << false;
         QTest::newRow("high-contrast black") << Black << White << White << true;
-        QTest::newRow("high-contrast white") << White << Black << Black << true;
+        QTest::newRow("high-contrast white") << White << Black << Black << false;
     }
     void theResultIsLegibleInEveryColourScheme() {
         QFETCH(QColor, face);
@@ -283,8 +289,8 @@ class MainWindowTest : public QObject {
         const double overLimitContrast = ovinta::ContrastRatio(overLimit, background);
         qInfo("%s: plain %s at %.2f:1, over the limit %s at %.2f:1", QTest::currentDataTag(),
               qPrintable(plainColour.name()), plainContrast, qPrintable(overLimit.name()), overLimitContrast);
-        QVERIFY(plainContrast >= 3.0);
-        QVERIFY(overLimitContrast >= 3.0);
+        QVERIFY(plainContrast >= ovinta::NormalTextContrast);
+        QVERIFY(overLimitContrast >= ovinta::NormalTextContrast);
         QCOMPARE(overLimit == Red, keepsRed);
         // Still a full red, lightened or darkened only: never mistaken for the plain result.
         QCOMPARE(overLimit.hslHue(), 0);
@@ -292,7 +298,7 @@ class MainWindowTest : public QObject {
 
         QApplication::setPalette(previous);
         QCoreApplication::processEvents();
-        QCOMPARE(resultColour(), Red);
+        QCOMPARE(resultColour(), ceilingColour());
         mpgSize()->setValue(3600);
         QCOMPARE(resultColour(), Black);
     }
@@ -444,7 +450,7 @@ class MainWindowTest : public QObject {
             compareWithModel();
         }
         QCOMPARE(result()->text(), expected);
-        QCOMPARE(resultColour(), red ? Red : Black);
+        QCOMPARE(resultColour(), red ? ceilingColour() : Black);
     }
 
     void mouseClicksOnArrowsAndTrackMoveByTheirSteps() {
@@ -491,7 +497,7 @@ class MainWindowTest : public QObject {
             previous = bar->value();
             compareWithModel();
         }
-        QCOMPARE(resultColour(), Red);
+        QCOMPARE(resultColour(), ceilingColour());
         QTest::mouseMove(bar, grip);
         compareWithModel();
         QCOMPARE(resultColour(), Black);

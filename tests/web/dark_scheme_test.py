@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """The page in a browser that prefers a dark scheme takes the browser's dark
 system colours, as the desktop program takes the desktop's: every text stays
-readable, the labels and fields at 4.5:1 against their ground, the result and
-its red ceiling at 3:1, as on Linux.
+readable at 4.5:1 against its ground: the labels, the fields, the result and
+its ceiling, whose red turns lighter on the dark ground and darker on the
+light one, the nearest red that is readable, as on Linux.
   dark_scheme_test.py PAGE_FOLDER
 """
 import sys
@@ -25,6 +26,21 @@ def luminance(rgb):
 def contrast(a, b):
     la, lb = luminance(a), luminance(b)
     return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def nearest_readable_red(ink, ground):
+    """Whether `ink` is the red nearest the design's (255, 0, 0) that reaches
+    4.5:1 on `ground`: that red itself, or one darkened toward black on a light
+    ground or lightened toward white on a dark one, a step short of which
+    the ratio is missed."""
+    r, g, b = ink
+    if g != b or r <= g or contrast(ink, ground) < 4.5:
+        return False
+    if ink == [255, 0, 0]:
+        return True
+    light = contrast([0, 0, 0], ground) >= contrast([255, 255, 255], ground)
+    nearer = [r + 1, 0, 0] if light and g == 0 else [255, g - 1, b - 1] if not light and r == 255 else None
+    return nearer is not None and contrast(nearer, ground) < 4.5
 
 
 with web.served(sys.argv[1]) as (driver, server, scratch):
@@ -49,20 +65,22 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     readable("cbStream(1)", 4.5, "a check box's text")
     readable("txtCDSize", 4.5, "a field's text")
     readable("cbAudioBR", 4.5, "the list's text")
-    readable("lblResult", 3, "the result")
+    readable("lblResult", 4.5, "the result")
     page.press("Tab", "End")
     result = page.result_until("2344 KBit/S")
-    checks.expect(result == "2344 KBit/S" and page.result_red(), f"the ceiling reads in red: {result!r}, "
-                                                                 f"{page.colour_of('lblResult')}")
-    readable("lblResult", 3, "the ceiling")
+    ink, ground = page.colour_of("lblResult"), page.colour_of("lblResult", "backgroundColor")
+    checks.expect(result == "2344 KBit/S" and nearest_readable_red(ink, ground) and ink[1] > 0,
+                  f"the ceiling reads in a lighter red: {result!r}, {ink} on {ground}")
+    readable("lblResult", 4.5, "the ceiling")
 
     # The visitor's scheme turns light while the page is open: the ceiling
-    # takes the design's red again.
+    # turns the darker red of the light ground.
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
                            {"features": [{"name": "prefers-color-scheme", "value": "light"}]})
     deadline = time.monotonic() + 10
-    while page.colour_of("lblResult") != [255, 0, 0] and time.monotonic() < deadline:
+    while page.colour_of("lblResult") == ink and time.monotonic() < deadline:
         time.sleep(0.05)
-    checks.expect(page.colour_of("lblResult") == [255, 0, 0],
-                  f"in a light scheme after the dark one, the ceiling is red (255, 0, 0): {page.colour_of('lblResult')}")
+    ink, ground = page.colour_of("lblResult"), page.colour_of("lblResult", "backgroundColor")
+    checks.expect(luminance(ground) > 0.5 and nearest_readable_red(ink, ground) and ink[1] == 0,
+                  f"in a light scheme after the dark one, the ceiling is a darker red: {ink} on {ground}")
 checks.exit()

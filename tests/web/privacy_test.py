@@ -28,11 +28,12 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     checks.expect(directives.get("default-src") == ["'self'"] and
                   directives.get("script-src") == ["'self'", "'wasm-unsafe-eval'"],
                   f"the security policy allows only the page's own files and WebAssembly ({directives})")
+    checks.expect(not {"data:", "blob:", "*"} & {source for sources in directives.values() for source in sources},
+                  f"nor any data: or blob: address ({directives})")
 
     requests = [json.loads(entry["message"])["message"] for entry in driver.get_log("performance")]
     urls = sorted({m["params"]["request"]["url"] for m in requests if m["method"] == "Network.requestWillBeSent"})
-    # Data the page holds itself (Qt's pictures as data: addresses) leaves nothing.
-    foreign = [url for url in urls if not url.startswith((server.origin + "/", "data:", "blob:"))]
+    foreign = [url for url in urls if not url.startswith(server.origin + "/")]
     checks.expect(urls and not foreign, f"{len(urls)} addresses asked for, all of the page's origin {foreign}")
     checks.expect(any(url.endswith("/ovinta.wasm") for url in urls), "the browser's record holds the program's own request")
 

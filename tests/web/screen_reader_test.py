@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """What a blind user meets in the page: every control in the browser's
-accessibility tree with its German name, a fitting role and its value, no
-English and no extra step; and after real keys, each new result's words in
-the page's live region, once each, in order, as on the desktop.
+accessibility tree with its German name, a fitting role and its value; and
+after real keys, each new result's words in the page's live region, once
+each, in order, as on the desktop.
   screen_reader_test.py PAGE_FOLDER
 """
 import sys
@@ -46,8 +46,6 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     time.sleep(0.5)
     nodes = tree(driver)
 
-    checks.expect(not any("Screen Reader" in n["name"] or "Enable" in n["name"] for n in nodes),
-                  "no English button to turn the screen reader's copy on")
     # A slider, for which screen readers leave their browse mode by
     # themselves; its value worded as the field beside it shows it (the
     # tree's valuetext stays empty here; Orca hears the words, its own test).

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "colour_contrast.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+
+namespace ovinta {
+
+void PrintTo(Rgb colour, std::ostream* out) {
+    *out << '(' << colour.red << ", " << colour.green << ", " << colour.blue << ')';
+}
+
+namespace {
+
+constexpr Rgb White{255, 255, 255};
+
+Rgb Grey(int level) {
+    return {level, level, level};
+}
+
+// The ceiling's colour is red, the design's or one darkened toward black
+// (on a light `ground`) or lightened toward white (on a dark one): its green
+// and blue stay equal and below its red, and a colour one channel step
+// nearer the design's red falls short of the ratio.
+void ExpectNearestLegibleRed(Rgb ceiling, Rgb ground, bool lightGround) {
+    EXPECT_GE(ContrastRatio(ceiling, ground), NormalTextContrast);
+    EXPECT_EQ(ceiling.green, ceiling.blue);
+    EXPECT_GT(ceiling.red, ceiling.green);
+    if (ceiling == CeilingRed) {
+        return;
+    }
+    EXPECT_EQ(lightGround ? ceiling.green : ceiling.red, lightGround ? 0 : 255);
+    const Rgb nearer = lightGround ? Rgb{ceiling.red + 1, 0, 0} : Rgb{255, ceiling.green - 1, ceiling.blue - 1};
+    EXPECT_LT(ContrastRatio(nearer, ground), NormalTextContrast);
+}
+
+// The grounds the result meets: light button faces darken the red a little,
+// dark ones turn the plain result white and the red lighter; only a black
+// ground keeps the design's red.
+TEST(ColourContrast, EachSchemesGroundGetsALegibleResultAndCeiling) {
+    struct Row {
+        const char* scheme;
+        Rgb ground;
+        bool dark;
+    };
+    const Row rows[] = {
+        {"Qt Fusion, Windows", {240, 240, 240}, false},
+        {"Chromium", {239, 239, 239}, false},
+        {"Firefox", {233, 233, 237}, false},
+        {"WebKitGTK", {192, 192, 192}, false},
+        {"Windows classic", {212, 208, 200}, false},
+        {"high contrast white", White, false},
+        {"qt6ct darker", {66, 66, 69}, true},
+        {"Breeze Dark", {49, 54, 59}, true},
+        {"Chromium dark", {107, 107, 107}, true},
+        {"high contrast black", ResultBlack, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.scheme);
+        const ResultColours colours = ResultColoursOn(row.ground);
+        std::printf("%-20s ground (%3d, %3d, %3d): result (%3d, %3d, %3d) %5.2f:1, ceiling (%3d, %3d, %3d) %.2f:1\n",
+                    row.scheme, row.ground.red, row.ground.green, row.ground.blue, colours.normal.red,
+                    colours.normal.green, colours.normal.blue, ContrastRatio(colours.normal, row.ground),
+                    colours.overLimit.red, colours.overLimit.green, colours.overLimit.blue,
+                    ContrastRatio(colours.overLimit, row.ground));
+        EXPECT_EQ(colours.normal, row.dark ? White : ResultBlack);
+        ExpectNearestLegibleRed(colours.overLimit, row.ground, !row.dark);
+        EXPECT_EQ(colours.overLimit == CeilingRed, row.ground == ResultBlack);
+    }
+}
+
+// On every grey, the darkest to the lightest, both colours reach the ratio;
+// the plain one is the better of black and white, and the ceiling is still
+// a red, never the plain result's colour. The design's red stays on the
+// greys where it is legible itself, and only there.
+TEST(ColourContrast, EveryGreyGetsALegibleResultAndARedCeiling) {
+    int greysKeepingTheDesignsRed = 0;
+    for (int level = 0; level <= 255; ++level) {
+        SCOPED_TRACE(level);
+        const Rgb ground = Grey(level);
+        const ResultColours colours = ResultColoursOn(ground);
+        const double black = ContrastRatio(ResultBlack, ground);
+        const double white = ContrastRatio(White, ground);
+        EXPECT_EQ(colours.normal, black >= white ? ResultBlack : White);
+        EXPECT_GE(ContrastRatio(colours.normal, ground), NormalTextContrast);
+        ExpectNearestLegibleRed(colours.overLimit, ground, black >= white);
+        const bool designsRedLegible = ContrastRatio(CeilingRed, ground) >= NormalTextContrast;
+        EXPECT_EQ(colours.overLimit == CeilingRed, designsRedLegible);
+        greysKeepingTheDesignsRed += designsRedLegible;
+    }
+    // (0, 0, 0) to (22, 22, 22); no light grey, since red on white is 4:1.
+    EXPECT_EQ(greysKeepingTheDesignsRed, 23);
+}
+
+// Away from the greys the way still ends at a legible colour, the strongest
+// ink at worst, for any wanted colour.
+TEST(ColourContrast, AnyColourOnAnyGroundBecomesLegible) {
+    constexpr int Stride = 17;  // 0, 17, ... 255 in each channel
+    for (int r = 0; r <= 255; r += Stride) {
+        for (int g = 0; g <= 255; g += Stride) {
+            for (int b = 0; b <= 255; b += Stride) {
+                const Rgb ground{r, g, b};
+                SCOPED_TRACE(testing::PrintToString(ground));
+                const Rgb ink = StrongestInkOn(ground);
+                EXPECT_GE(ContrastRatio(ink, ground), 4.58);
+                for (const Rgb wanted : {CeilingRed, Rgb{0, 128, 255}, ground}) {
+                    const Rgb readable = ReadableColour(wanted, ground);
+                    EXPECT_GE(ContrastRatio(readable, ground), NormalTextContrast);
+                    if (ContrastRatio(wanted, ground) >= NormalTextContrast) {
+                        EXPECT_EQ(readable, wanted);
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ovinta
