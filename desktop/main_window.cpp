@@ -85,6 +85,8 @@ Qt::FocusPolicy FocusPolicy(design::Focus focus, Qt::FocusPolicy own) {
 
 QLabel* MakeLabel(QWidget* parent, const ControlDesign& design) {
     auto* label = new QLabel(ToQString(design.text), parent);
+    // The description holds no alignment: a caption starts at its
+    // rectangle's top left, as the design draws it.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -217,7 +219,7 @@ void MainWindow::ApplyControlDesigns() {
         // Screen readers on Linux name a list by the label that points at it;
         // the description names that control by its design name.
         for (const ControlDesign& labelled : design::Controls) {
-            if (!design.labels.empty() && labelled.name == design.labels) {
+            if (design.kind == ControlKind::Label && labelled.name == design.labels) {
                 static_cast<QLabel*>(control)->setBuddy(controls[IndexOf(labelled.id)]);
             }
         }
