@@ -14,15 +14,24 @@ namespace {
 std::optional<behaviour::ScrollKey> ScrollKeyOf(int key) {
     using behaviour::ScrollKey;
     switch (key) {
-        case Qt::Key_Left: return ScrollKey::Left;
-        case Qt::Key_Up: return ScrollKey::Up;
-        case Qt::Key_Right: return ScrollKey::Right;
-        case Qt::Key_Down: return ScrollKey::Down;
-        case Qt::Key_PageUp: return ScrollKey::PageUp;
-        case Qt::Key_PageDown: return ScrollKey::PageDown;
-        case Qt::Key_Home: return ScrollKey::Home;
-        case Qt::Key_End: return ScrollKey::End;
-        default: return std::nullopt;
+        case Qt::Key_Left:
+            return ScrollKey::Left;
+        case Qt::Key_Up:
+            return ScrollKey::Up;
+        case Qt::Key_Right:
+            return ScrollKey::Right;
+        case Qt::Key_Down:
+            return ScrollKey::Down;
+        case Qt::Key_PageUp:
+            return ScrollKey::PageUp;
+        case Qt::Key_PageDown:
+            return ScrollKey::PageDown;
+        case Qt::Key_Home:
+            return ScrollKey::Home;
+        case Qt::Key_End:
+            return ScrollKey::End;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -42,8 +42,8 @@ QStringList InstalledFaces(const design::FontDesign& font) {
     // The plain list: hasFamily() would ask fontconfig for aliases as well.
     static const QStringList installed = QFontDatabase::families();
     QStringList faces;
-    const QStringList wanted =
-        QStringList{ToQString(font.face)} + ToQString(font.fallbacks).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList wanted = QStringList{ToQString(font.face)} +
+                               ToQString(font.fallbacks).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& face : wanted) {
         if (installed.contains(face.trimmed())) {
             faces << face.trimmed();
@@ -76,9 +76,12 @@ const design::ScrollBarDesign& BarDesign(ControlId id) {
 // of its own that reaches it by Tab, as a list's focus by the wheel.
 Qt::FocusPolicy FocusPolicy(design::Focus focus, Qt::FocusPolicy own) {
     switch (focus) {
-        case design::Focus::Never: return Qt::NoFocus;
-        case design::Focus::ByClick: return Qt::ClickFocus;
-        case design::Focus::ByTab: return (own & Qt::TabFocus) ? own : Qt::StrongFocus;
+        case design::Focus::Never:
+            return Qt::NoFocus;
+        case design::Focus::ByClick:
+            return Qt::ClickFocus;
+        case design::Focus::ByTab:
+            return (own & Qt::TabFocus) ? own : Qt::StrongFocus;
     }
     return own;
 }
@@ -140,9 +143,15 @@ void MainWindow::BuildControls() {
     for (const ControlDesign& design : design::Controls) {
         QWidget* control = nullptr;
         switch (design.kind) {
-            case ControlKind::Label: control = MakeLabel(this, design); break;
-            case ControlKind::TextField: control = MakeReadOnlyField(this, design); break;
-            case ControlKind::ScrollBar: control = new ClassicScrollBar(BarDesign(design.id), this); break;
+            case ControlKind::Label:
+                control = MakeLabel(this, design);
+                break;
+            case ControlKind::TextField:
+                control = MakeReadOnlyField(this, design);
+                break;
+            case ControlKind::ScrollBar:
+                control = new ClassicScrollBar(BarDesign(design.id), this);
+                break;
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(ToQString(design.text), this);
                 box->setChecked(design.checked);
@@ -157,8 +166,12 @@ void MainWindow::BuildControls() {
                 control = picture;
                 break;
             }
-            case ControlKind::List: control = MakeRateList(this); break;
-            case ControlKind::Result: control = new QLabel(ToQString(design.text), this); break;
+            case ControlKind::List:
+                control = MakeRateList(this);
+                break;
+            case ControlKind::Result:
+                control = new QLabel(ToQString(design.text), this);
+                break;
         }
         control->setObjectName(ToQString(design.name));
         if (design.font != design::FontRole::Window) {

@@ -94,7 +94,8 @@ class MainWindowTest : public QObject {
         QVERIFY(expected.result);
         QCOMPARE(result()->text(), Text(expected.result->text));
         const ovinta::ResultColours colours = modelColours();
-        QCOMPARE(resultColour(), ovinta::ToQColor(expected.result->overLimit ? colours.overLimit : colours.normal));
+        QCOMPARE(resultColour(),
+                 ovinta::ToQColor(expected.result->overLimit ? colours.overLimit : colours.normal));
         QCOMPARE(result()->accessibleDescription(), Text(expected.result->description));
     }
 
@@ -215,9 +216,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(label->text(), text);
         const QFontInfo used(label->font());
         // The designed face, or the first installed of those with its metrics.
-        const QString face = FirstInstalled({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                                             QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                             QStringLiteral("Arimo")});
+        const QString face = FirstInstalled({QStringLiteral("MS Sans Serif"),
+                                             QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                             QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
         QVERIFY2(!face.isEmpty(), "none of the window's faces is installed");
         QCOMPARE(used.family(), face);
         QCOMPARE(used.pixelSize(), 11);
@@ -384,7 +385,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(list->count(), 6);
         QCOMPARE(ovinta::AudioRateTable.size(), std::size_t{6});
         for (int row = 0; row < 6; ++row) {
-            QCOMPARE(list->itemText(row), Text(ovinta::AudioRateTable[static_cast<std::size_t>(row)].displayText));
+            QCOMPARE(list->itemText(row),
+                     Text(ovinta::AudioRateTable[static_cast<std::size_t>(row)].displayText));
             list->setCurrentIndex(row);
             compareWithModel();
         }
@@ -567,6 +569,37 @@ class MainWindowTest : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget(), cycle[step]);
         }
+    }
+
+    // Tab stops take the focus by Tab and by a click, the fields by a click
+    // only, and the rest never.
+    void everyControlTakesTheFocusAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("byTab");
+        QTest::addColumn<bool>("byClick");
+        const struct {
+            const char* name;
+            bool byTab, byClick;
+        } rows[] = {
+            {"lblX(0)", false, false},         {"txtCDSize", false, true},  {"scrCDSize", true, true},
+            {"lblX(1)", false, false},         {"txtMPGSize", false, true}, {"lblX(4)", false, false},
+            {"txtMPEGSizeinSec", false, true}, {"lblX(5)", false, false},   {"scrMPGSize", true, true},
+            {"lblX(2)", false, false},         {"cbStream(1)", true, true}, {"cbStream(2)", true, true},
+            {"Image1", false, false},          {"lblX(3)", false, false},   {"cbAudioBR", true, true},
+            {"lblX(6)", false, false},         {"lblResult", false, false},
+        };
+        QCOMPARE(std::size(rows), ovinta::design::Controls.size());
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.byTab << row.byClick;
+        }
+    }
+    void everyControlTakesTheFocusAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(bool, byTab);
+        QFETCH(bool, byClick);
+        const Qt::FocusPolicy policy = FindControl(*window, name)->focusPolicy();
+        QCOMPARE(bool(policy & Qt::TabFocus), byTab);
+        QCOMPARE(bool(policy & Qt::ClickFocus), byClick);
     }
 
     void afterAClickIntoAFieldTabMovesOn_data() {
