@@ -11,28 +11,25 @@ namespace ovinta {
 
 namespace {
 
+// Qt's name of each key the model moves a scroll bar by.
+struct KeyOfBar {
+    Qt::Key qt;
+    behaviour::ScrollKey bar;
+};
+constexpr KeyOfBar BarKeys[] = {
+    {Qt::Key_Left, behaviour::ScrollKey::Left},     {Qt::Key_Up, behaviour::ScrollKey::Up},
+    {Qt::Key_Right, behaviour::ScrollKey::Right},   {Qt::Key_Down, behaviour::ScrollKey::Down},
+    {Qt::Key_PageUp, behaviour::ScrollKey::PageUp}, {Qt::Key_PageDown, behaviour::ScrollKey::PageDown},
+    {Qt::Key_Home, behaviour::ScrollKey::Home},     {Qt::Key_End, behaviour::ScrollKey::End},
+};
+
 std::optional<behaviour::ScrollKey> ScrollKeyOf(int key) {
-    using behaviour::ScrollKey;
-    switch (key) {
-        case Qt::Key_Left:
-            return ScrollKey::Left;
-        case Qt::Key_Up:
-            return ScrollKey::Up;
-        case Qt::Key_Right:
-            return ScrollKey::Right;
-        case Qt::Key_Down:
-            return ScrollKey::Down;
-        case Qt::Key_PageUp:
-            return ScrollKey::PageUp;
-        case Qt::Key_PageDown:
-            return ScrollKey::PageDown;
-        case Qt::Key_Home:
-            return ScrollKey::Home;
-        case Qt::Key_End:
-            return ScrollKey::End;
-        default:
-            return std::nullopt;
+    for (const KeyOfBar& known : BarKeys) {
+        if (known.qt == key) {
+            return known.bar;
+        }
     }
+    return std::nullopt;
 }
 
 }  // namespace
