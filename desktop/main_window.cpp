@@ -110,6 +110,19 @@ QComboBox* MakeRateList(QWidget* parent) {
     return list;
 }
 
+// The description holds no frame or alignment: the result is Qt's sunken,
+// centred display.
+QLabel* MakeResult(QWidget* parent, const ControlDesign& design) {
+    auto* result = new QLabel(ToQString(design.text), parent);
+    // The result can be selected and copied, as the fields' texts can.
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    result->setLineWidth(1);
+    result->setIndent(0);  // a framed label would otherwise push its text down
+    return result;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
@@ -170,7 +183,7 @@ void MainWindow::BuildControls() {
                 control = MakeRateList(this);
                 break;
             case ControlKind::Result:
-                control = new QLabel(ToQString(design.text), this);
+                control = MakeResult(this, design);
                 break;
         }
         control->setObjectName(ToQString(design.name));
@@ -188,17 +201,9 @@ void MainWindow::BuildControls() {
     cbAudioBR = static_cast<QComboBox*>(controls[IndexOf(ControlId::cbAudioBR)]);
     lblResult = static_cast<QLabel*>(controls[IndexOf(ControlId::lblResult)]);
 
-    // The description holds no frame or alignment: the result's look is
-    // Qt's rendering of a sunken, centred display.
-    // The result can be selected and copied, as the fields' texts can.
-    lblResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Qt 6.4's label offers no menu of its own: the copy is ours, in Qt's words.
     lblResult->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lblResult, &QLabel::customContextMenuRequested, this, &MainWindow::ShowResultMenu);
-    lblResult->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblResult->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblResult->setLineWidth(1);
-    lblResult->setIndent(0);  // a framed label would otherwise push its text down
 
     announcement = new SpokenAnnouncement(this);
 }
