@@ -2,12 +2,10 @@
 #include "main_window.h"
 
 #include "artwork.h"
+#include "classic_scroll_bar.h"
 #include "decorative_picture.h"
-#include "display_texts.h"
 #include "fill_bitrate.h"
-#include "seconds_scroll_bar.h"
 #include "spoken_announcement.h"
-#include "window_design.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,10 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
+#include <QSignalBlocker>
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
 
 namespace ovinta {
@@ -29,67 +25,119 @@ namespace ovinta {
 namespace {
 
 using design::ControlDesign;
-using design::ScrollBarDesign;
-using design::TwipsToPixels;
+using design::ControlId;
+using design::ControlKind;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "MS Sans Serif" and Arial are rare outside Windows; Liberation Sans has
-// Arial's metrics and is the closest sans-serif Debian ships. Naming only a
-// face that is installed also spares fontconfig a search for substitutes.
-QString InstalledFace(const QString& face) {
-    static const QString closest = QStringLiteral("Liberation Sans");
+constexpr std::size_t IndexOf(ControlId id) {
+    return static_cast<std::size_t>(id);
+}
+
+// The design's face, then its fallbacks, as far as they are installed: naming
+// only installed faces spares fontconfig a search for substitutes.
+QStringList InstalledFaces(const design::FontDesign& font) {
     // The plain list: hasFamily() would ask fontconfig for aliases as well.
     static const QStringList installed = QFontDatabase::families();
-    if (installed.contains(face) || !installed.contains(closest)) {
-        return face;  // where neither is there, fontconfig finds the nearest
+    QStringList faces;
+    const QStringList wanted = QStringList{ToQString(font.face)} +
+                               ToQString(font.fallbacks).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& face : wanted) {
+        if (installed.contains(face.trimmed())) {
+            faces << face.trimmed();
+        }
     }
-    return closest;
+    // Where none is there, fontconfig finds the nearest to the design's face.
+    return faces.isEmpty() ? QStringList{ToQString(font.face)} : faces;
 }
 
 QFont DesignFont(design::FontRole role) {
     const design::FontDesign& font = design::Font(role);
-    QFont qtFont(InstalledFace(ToQString(font.face)));
+    QFont qtFont;
+    qtFont.setFamilies(InstalledFaces(font));
     qtFont.setStyleHint(QFont::SansSerif);
     qtFont.setPixelSize(font.pixelSize);
     qtFont.setWeight(static_cast<QFont::Weight>(font.weight));
     return qtFont;
 }
 
-QLineEdit* MakeReadOnlyField(QWidget* parent, design::ControlId id) {
-    const ControlDesign& design = design::Control(id);
+const design::ScrollBarDesign& BarDesign(ControlId id) {
+    for (const design::ScrollBarDesign* bar : design::ScrollBars) {
+        if (bar->id == id) {
+            return *bar;
+        }
+    }
+    Q_UNREACHABLE();
+}
+
+// How the focus policy says a control's `Focus`. A tab stop keeps a policy
+// of its own that reaches it by Tab, as a list's focus by the wheel.
+Qt::FocusPolicy FocusPolicy(design::Focus focus, Qt::FocusPolicy own) {
+    switch (focus) {
+        case design::Focus::Never:
+            return Qt::NoFocus;
+        case design::Focus::ByClick:
+            return Qt::ClickFocus;
+        case design::Focus::ByTab:
+            return (own & Qt::TabFocus) ? own : Qt::StrongFocus;
+    }
+    return own;
+}
+
+QLabel* MakeLabel(QWidget* parent, const ControlDesign& design) {
+    auto* label = new QLabel(ToQString(design.text), parent);
+    // The description holds no alignment: a caption starts at its
+    // rectangle's top left, as the design draws it.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit* MakeReadOnlyField(QWidget* parent, const ControlDesign& design) {
     auto* field = new QLineEdit(ToQString(design.text), parent);
-    field->setObjectName(ToQString(design.name));
-    field->setReadOnly(true);
-    // A display, not an input: out of the Tab cycle, yet a click still selects.
-    field->setFocusPolicy(Qt::ClickFocus);
+    field->setReadOnly(true);  // a display, not an input: a click still selects
     return field;
 }
 
-SecondsScrollBar* MakeSecondsScrollBar(QWidget* parent, const ScrollBarDesign& design) {
-    auto* bar = new SecondsScrollBar(parent);
-    bar->setObjectName(ToQString(design::Control(design.id).name));
-    bar->setRange(design.minimum, design.maximum);
-    bar->setSingleStep(design.arrowStep);
-    bar->setPageStep(design.trackStep);
-    bar->setValue(design.initialValue);
-    return bar;
+QComboBox* MakeRateList(QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    for (const AudioRate& rate : AudioRateTable) {
+        list->addItem(ToQString(rate.displayText));
+    }
+    list->setMaxVisibleItems(static_cast<int>(AudioRateTable.size()));
+    list->setCurrentIndex(-1);  // the load step makes the first selection
+    return list;
+}
+
+// The description holds no frame or alignment: the result is Qt's sunken,
+// centred display.
+QLabel* MakeResult(QWidget* parent, const ControlDesign& design) {
+    auto* result = new QLabel(ToQString(design.text), parent);
+    // The result can be selected and copied, as the fields' texts can.
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    result->setLineWidth(1);
+    result->setIndent(0);  // a framed label would otherwise push its text down
+    return result;
 }
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(ToQString(design::WindowCaption));
+    // The description's window has only a close button and a fixed size;
+    // these are Qt's words for it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(TwipsToPixels(design::ClientArea.width), TwipsToPixels(design::ClientArea.height));
+    const design::Rect client = design::ToPixels(design::ClientArea);
+    setFixedSize(client.width, client.height);
     setWindowIcon(CompactDiscIcon());
     setFont(DesignFont(design::FontRole::Window));
 
     BuildControls();
-    PlaceControls();
+    ApplyControlDesigns();
     ApplySystemColours();
     ConnectHandlers();
 }
@@ -104,83 +152,60 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::BuildControls() {
-    const QFont headingFont = DesignFont(design::FontRole::Heading);
-    for (std::size_t index = 0; index < lblX.size(); ++index) {
-        constexpr std::array<design::ControlId, 7> captions{
-            design::ControlId::lblX0, design::ControlId::lblX1, design::ControlId::lblX2, design::ControlId::lblX3,
-            design::ControlId::lblX4, design::ControlId::lblX5, design::ControlId::lblX6};
-        const ControlDesign& design = design::Control(captions[index]);
-        auto* label = new QLabel(ToQString(design.text), this);
-        label->setObjectName(ToQString(design.name));
-        if (design.font == design::FontRole::Heading) {
-            label->setFont(headingFont);
+    std::size_t streamBoxes = 0;
+    for (const ControlDesign& design : design::Controls) {
+        QWidget* control = nullptr;
+        switch (design.kind) {
+            case ControlKind::Label:
+                control = MakeLabel(this, design);
+                break;
+            case ControlKind::TextField:
+                control = MakeReadOnlyField(this, design);
+                break;
+            case ControlKind::ScrollBar:
+                control = new ClassicScrollBar(BarDesign(design.id), this);
+                break;
+            case ControlKind::CheckBox: {
+                auto* box = new QCheckBox(ToQString(design.text), this);
+                box->setChecked(design.checked);
+                // The group's members in reading order, numbered as the tracks are.
+                cbStream.at(++streamBoxes) = box;
+                control = box;
+                break;
+            }
+            case ControlKind::Picture: {
+                auto* picture = new DecorativePicture(this);
+                picture->setPixmap(StreamPicture(devicePixelRatioF()));
+                control = picture;
+                break;
+            }
+            case ControlKind::List:
+                control = MakeRateList(this);
+                break;
+            case ControlKind::Result:
+                control = MakeResult(this, design);
+                break;
         }
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAutoFillBackground(true);
-        lblX[index] = label;
+        control->setObjectName(ToQString(design.name));
+        if (design.font != design::FontRole::Window) {
+            control->setFont(DesignFont(design.font));
+        }
+        // Opaque controls spare the headings a repaint whenever a control
+        // above them changes; the picture is drawn on the window's face.
+        control->setAutoFillBackground(design.kind != ControlKind::Picture);
+        controls[IndexOf(design.id)] = control;
     }
 
-    txtCDSize = MakeReadOnlyField(this, design::ControlId::txtCDSize);
-    scrCDSize = MakeSecondsScrollBar(this, design::CdSizeBar);
-    txtMPGSize = MakeReadOnlyField(this, design::ControlId::txtMPGSize);
-    txtMPEGSizeinSec = MakeReadOnlyField(this, design::ControlId::txtMPEGSizeinSec);
-    scrMPGSize = MakeSecondsScrollBar(this, design::MpgSizeBar);
+    scrCDSize = static_cast<ClassicScrollBar*>(controls[IndexOf(ControlId::scrCDSize)]);
+    scrMPGSize = static_cast<ClassicScrollBar*>(controls[IndexOf(ControlId::scrMPGSize)]);
+    cbAudioBR = static_cast<QComboBox*>(controls[IndexOf(ControlId::cbAudioBR)]);
+    lblResult = static_cast<QLabel*>(controls[IndexOf(ControlId::lblResult)]);
 
-    for (int index : {1, 2}) {
-        const ControlDesign& design = design::Control(index == 1 ? design::ControlId::cbStream1 : design::ControlId::cbStream2);
-        auto* box = new QCheckBox(ToQString(design.text), this);
-        box->setObjectName(ToQString(design.name));
-        box->setChecked(true);
-        cbStream[index] = box;
-    }
-
-    Image1 = new DecorativePicture(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(StreamPicture(devicePixelRatioF()));
-
-    cbAudioBR = new QComboBox(this);
-    cbAudioBR->setObjectName(QStringLiteral("cbAudioBR"));
-    for (const AudioRate& rate : AudioRateTable) {
-        cbAudioBR->addItem(ToQString(rate.displayText), rate.rateCode);
-    }
-    cbAudioBR->setMaxVisibleItems(static_cast<int>(AudioRateTable.size()));
-    cbAudioBR->setCurrentIndex(-1);  // the load step makes the first selection
-
-    lblResult = new QLabel(ToQString(design::Control(design::ControlId::lblResult).text), this);
-    lblResult->setObjectName(QStringLiteral("lblResult"));
-    lblResult->setFont(DesignFont(design::FontRole::Result));
-    // The result can be selected and copied, as the fields' texts can.
-    lblResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblResult->setFocusPolicy(Qt::NoFocus);  // a label still, out of the focus chain
     // Qt 6.4's label offers no menu of its own: the copy is ours, in Qt's words.
     lblResult->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lblResult, &QLabel::customContextMenuRequested, this, &MainWindow::ShowResultMenu);
-    lblResult->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblResult->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblResult->setLineWidth(1);
-    lblResult->setIndent(0);  // a framed label would otherwise push its text down
-    lblResult->setAutoFillBackground(true);
 
     announcement = new SpokenAnnouncement(this);
-
-    // Headings reach a pixel or two into the controls below them; draw them
-    // beneath. Opaque controls also spare the headings a repaint whenever a
-    // control above them changes.
-    for (QLabel* label : lblX) {
-        label->lower();
-    }
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{txtCDSize, scrCDSize, txtMPGSize, txtMPEGSizeinSec, scrMPGSize,
-                                         cbStream[1], cbStream[2], cbAudioBR}) {
-        control->setAutoFillBackground(true);
-    }
-
-    // Tab skips the text fields (they take the focus by a click only) but moves
-    // on from them in this order.
-    for (std::size_t next = 1; next < design::TabOrder.size(); ++next) {
-        setTabOrder(findChild<QWidget*>(ToQString(design::Control(design::TabOrder[next - 1]).name)),
-                    findChild<QWidget*>(ToQString(design::Control(design::TabOrder[next]).name)));
-    }
 }
 
 void MainWindow::ShowResultMenu(const QPoint& place) {
@@ -195,10 +220,11 @@ void MainWindow::ShowResultMenu(const QPoint& place) {
     menu->popup(lblResult->mapToGlobal(place));
 }
 
-void MainWindow::PlaceControls() {
+// After BuildControls: a selectable label takes a focus policy of its own,
+// which the description's overrides.
+void MainWindow::ApplyControlDesigns() {
     for (const ControlDesign& design : design::Controls) {
-        auto* control = findChild<QWidget*>(ToQString(design.name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(control);
+        QWidget* control = controls[IndexOf(design.id)];
         const design::Rect place = design::ToPixels(design.place);
         control->setGeometry(place.left, place.top, place.width, place.height);
         if (!design.toolTip.empty()) {
@@ -207,10 +233,25 @@ void MainWindow::PlaceControls() {
         if (!design.accessibleName.empty()) {
             control->setAccessibleName(ToQString(design.accessibleName));
         }
-        // Screen readers on Linux name a list by the label that points at it.
-        if (!design.labels.empty()) {
-            static_cast<QLabel*>(control)->setBuddy(findChild<QWidget*>(ToQString(design.labels)));
+        control->setFocusPolicy(FocusPolicy(design.focus, control->focusPolicy()));
+        // Screen readers on Linux name a list by the label that points at it;
+        // the description names that control by its design name.
+        for (const ControlDesign& labelled : design::Controls) {
+            if (design.kind == ControlKind::Label && labelled.name == design.labels) {
+                static_cast<QLabel*>(control)->setBuddy(controls[IndexOf(labelled.id)]);
+            }
         }
+        // Headings reach a pixel or two into the controls below them; draw
+        // them beneath.
+        if (design.kind == ControlKind::Label) {
+            control->lower();
+        }
+    }
+
+    // Tab skips the controls that take the focus by a click only, but moves
+    // on from them in this order.
+    for (std::size_t next = 1; next < design::TabOrder.size(); ++next) {
+        setTabOrder(controls[IndexOf(design::TabOrder[next - 1])], controls[IndexOf(design::TabOrder[next])]);
     }
 }
 
@@ -237,11 +278,13 @@ void MainWindow::ApplySystemColours() {
 
 bool MainWindow::event(QEvent* event) {
     // The desktop's colours changed: take the new ones, the result's among
-    // them once the load step has shown one.
+    // them once the load step has shown one. New colours are no news to say.
     if (event->type() == QEvent::ApplicationPaletteChange) {
         ApplySystemColours();
         if (cbAudioBR->currentIndex() >= 0) {
-            UpdateBitrate();
+            behaviour::WindowUpdate recoloured = behaviour::Refresh(State());
+            recoloured.result->sayNow = false;
+            Apply(recoloured);
         }
     }
     return QWidget::event(event);
@@ -254,8 +297,10 @@ void MainWindow::ConnectHandlers() {
     for (int index : {1, 2}) {
         connect(cbStream[index], &QCheckBox::toggled, this, [this, index] { cbStream_Click(index); });
     }
-    ConnectScrollBar(scrCDSize, &MainWindow::scrCDSize_Change, &MainWindow::scrCDSize_Scroll);
-    ConnectScrollBar(scrMPGSize, &MainWindow::scrMPGSize_Change, &MainWindow::scrMPGSize_Scroll);
+    connect(scrCDSize, &ClassicScrollBar::changed, this, &MainWindow::scrCDSize_Change);
+    connect(scrCDSize, &ClassicScrollBar::scrolled, this, &MainWindow::scrCDSize_Scroll);
+    connect(scrMPGSize, &ClassicScrollBar::changed, this, &MainWindow::scrMPGSize_Change);
+    connect(scrMPGSize, &ClassicScrollBar::scrolled, this, &MainWindow::scrMPGSize_Scroll);
 
     cbAudioBR->installEventFilter(this);
 }
@@ -269,71 +314,70 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::ConnectScrollBar(QScrollBar* bar, void (MainWindow::*change)(),
-                                  void (MainWindow::*scroll)()) {
-    connect(bar, &QScrollBar::valueChanged, this,
-            [this, bar, change, scroll] { (this->*(bar->isSliderDown() ? scroll : change))(); });
-    connect(bar, &QScrollBar::sliderReleased, this, change);
-}
-
 void MainWindow::Form_Load() {
-    cbAudioBR->setCurrentIndex(design::StartRateIndex);
+    Apply(behaviour::Form_Load(State()));
 }
 
 void MainWindow::cbAudioBR_Click() {
-    UpdateBitrate();
+    Apply(behaviour::cbAudioBR_Click(State()));
 }
 
-void MainWindow::cbStream_Click(int /*index*/) {
-    UpdateBitrate();
+void MainWindow::cbStream_Click(int index) {
+    Apply(behaviour::cbStream_Click(State(), index));
 }
 
 void MainWindow::scrCDSize_Change() {
-    txtCDSize->setText(ToQString(FormatMinSec(static_cast<std::int16_t>(scrCDSize->value()))));
-    UpdateBitrate();
+    Apply(behaviour::scrCDSize_Change(State()));
 }
 
 void MainWindow::scrCDSize_Scroll() {
-    scrCDSize_Change();
+    Apply(behaviour::scrCDSize_Scroll(State()));
 }
 
 void MainWindow::scrMPGSize_Change() {
-    const auto seconds = static_cast<std::int16_t>(scrMPGSize->value());
-    txtMPGSize->setText(ToQString(FormatMinSec(seconds)));
-    txtMPEGSizeinSec->setText(ToQString(FormatSeconds(seconds)));
-    UpdateBitrate();
+    Apply(behaviour::scrMPGSize_Change(State()));
 }
 
 void MainWindow::scrMPGSize_Scroll() {
-    scrMPGSize_Change();
+    Apply(behaviour::scrMPGSize_Scroll(State()));
 }
 
-void MainWindow::UpdateBitrate() {
-    BitrateInput input;
-    input.cdSeconds = static_cast<std::int16_t>(scrCDSize->value());
-    input.mpgSeconds = static_cast<std::int16_t>(scrMPGSize->value());
-    input.audio1 = cbStream[1]->isChecked() ? 1 : 0;
-    // With no selection the item value is empty, which the model clamps; the
-    // load step selects an entry before this can first run.
-    input.rateCode = cbAudioBR->itemData(cbAudioBR->currentIndex()).toInt();
-    input.audio2 = cbStream[2]->isChecked() ? 1 : 0;
+behaviour::WindowState MainWindow::State() const {
+    return {static_cast<std::int16_t>(scrCDSize->value()),
+            static_cast<std::int16_t>(scrMPGSize->value()),
+            cbStream[1]->isChecked(),
+            cbStream[2]->isChecked(),
+            cbAudioBR->currentIndex(),
+            scrCDSize->isSliderDown() || scrMPGSize->isSliderDown()};
+}
 
-    const BitrateResult result = ComputeFillBitrate(input);
+void MainWindow::Apply(const behaviour::WindowUpdate& update) {
+    if (update.selectRateIndex) {
+        // The update holds what the list's click would give already.
+        const QSignalBlocker noSecondClick(cbAudioBR);
+        cbAudioBR->setCurrentIndex(*update.selectRateIndex);
+    }
+    for (const behaviour::FieldText& field : update.fields) {
+        Q_ASSERT(design::Control(field.field).kind == ControlKind::TextField);
+        static_cast<QLineEdit*>(controls[IndexOf(field.field)])->setText(ToQString(field.text));
+    }
+    if (update.result) {
+        ShowResult(*update.result);
+    }
+}
 
+void MainWindow::ShowResult(const behaviour::ResultShown& result) {
     QPalette colours;  // the text colour alone; the rest follows the window
     colours.setColor(QPalette::WindowText,
                      ToQColor(result.overLimit ? resultColours.overLimit : resultColours.normal));
     lblResult->setPalette(colours);
-    const QString description = ToQString(design::ResultDescription(result));
+    const QString description = ToQString(result.description);
     if (lblResult->accessibleDescription() != description) {
         lblResult->setAccessibleDescription(description);
     }
-    const QString text = ToQString(FormatBitrate(result.kbps));
-    lblResult->setText(text);
-
-    // Spoken once the thumb is let go: a drag would outrun the speech.
-    if (!scrCDSize->isSliderDown() && !scrMPGSize->isSliderDown()) {
-        announcement->SayResult(ToQString(design::ResultAnnouncement(result)),
+    lblResult->setText(ToQString(result.text));
+    if (result.sayNow) {
+        announcement->SayResult(ToQString(result.words),
                                 cbAudioBR->hasFocus() ? cbAudioBR->currentText() : QString());
     }
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "readable_colour.h"
+#include "qt_colour.h"
+#include "window_behaviour.h"
+#include "window_design.h"
 
 #include <QWidget>
 
@@ -10,16 +12,16 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QScrollBar;
 
 namespace ovinta {
 
+class ClassicScrollBar;
 class SpokenAnnouncement;
 
-// The calculator's one window. Every control carries its design name as member
-// and as objectName; all state lives in the controls, and every handler ends by
-// recomputing the result from them.
+// The calculator's one window, rendered from the model's description. Every
+// control carries its design name as objectName; all state lives in the
+// controls. The design's handlers read the controls, hand them to the model's
+// handler of the same name and apply what it gives.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -28,13 +30,10 @@ class MainWindow : public QWidget {
 
   private:
     void BuildControls();
-    void PlaceControls();
+    void ApplyControlDesigns();
     void ApplySystemColours();
     void ShowResultMenu(const QPoint& place);
     void ConnectHandlers();
-    // A dragged thumb changes the value with the slider down: that is a Scroll;
-    // every other change, and the release, is a Change.
-    void ConnectScrollBar(QScrollBar* bar, void (MainWindow::*change)(), void (MainWindow::*scroll)());
 
     void Form_Load();
     void cbAudioBR_Click();
@@ -43,20 +42,21 @@ class MainWindow : public QWidget {
     void scrCDSize_Scroll();
     void scrMPGSize_Change();
     void scrMPGSize_Scroll();
-    void UpdateBitrate();
+
+    behaviour::WindowState State() const;
+    void Apply(const behaviour::WindowUpdate& update);
+    void ShowResult(const behaviour::ResultShown& result);
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    std::array<QLabel*, 7> lblX{};
-    QLineEdit* txtCDSize = nullptr;
-    QScrollBar* scrCDSize = nullptr;
-    QLineEdit* txtMPGSize = nullptr;
-    QLineEdit* txtMPEGSizeinSec = nullptr;
-    QScrollBar* scrMPGSize = nullptr;
+    // Every control by its design name.
+    std::array<QWidget*, design::Controls.size()> controls{};
+    // Those the handlers read, by their design names.
+    ClassicScrollBar* scrCDSize = nullptr;
+    ClassicScrollBar* scrMPGSize = nullptr;
     std::array<QCheckBox*, 3> cbStream{};  // members 1 and 2, as the tracks are numbered
-    QLabel* Image1 = nullptr;
     QComboBox* cbAudioBR = nullptr;
     QLabel* lblResult = nullptr;
     SpokenAnnouncement* announcement = nullptr;  // for screen readers only

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "window_design.h"
+
 #include <QRect>
+
+#include <type_traits>
 
 // Each control as the design places it, in pixels at 96 dpi, with its tool-tip
 // ("" for none; the picture may have any).
@@ -30,3 +34,5 @@ inline const DesignPlace DesignPlaces[] = {
     {"lblX(6)", {48, 206, 105, 17}, ""},
     {"lblResult", {48, 224, 121, 25}, "Video-Bitrate zum Füllen des Rohlings"},
 };
+static_assert(std::extent_v<decltype(DesignPlaces)> == ovinta::design::Controls.size(),
+              "a place for every control of the window");

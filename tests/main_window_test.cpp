@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 #include "design_places.h"
-#include "display_texts.h"
 #include "fill_bitrate.h"
-#include "readable_colour.h"
+#include "qt_colour.h"
+#include "window_behaviour.h"
 #include "window_controls.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,16 +28,28 @@
 #include <memory>
 
 using ovinta::MainWindow;
+using ovinta::design::ControlId;
 
 namespace {
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
+
+// The first of `faces` that is installed.
+QString FirstInstalled(const QStringList& faces) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : faces) {
+        if (installed.contains(face)) {
+            return face;
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -57,25 +70,33 @@ class MainWindowTest : public QObject {
     QComboBox* audioRate() const { return control<QComboBox>("cbAudioBR"); }
     QLabel* result() const { return control<QLabel>("lblResult"); }
     QColor resultColour() const { return result()->palette().color(QPalette::WindowText); }
-    // The red that is legible on the result's ground now.
-    QColor ceilingColour() const {
-        return ovinta::ToQColor(
-            ovinta::ResultColoursOn(ovinta::ToRgb(result()->palette().color(result()->backgroundRole()))).overLimit);
+    // The model's colours of the result on the ground it stands on now.
+    ovinta::ResultColours modelColours() const {
+        return ovinta::ResultColoursOn(ovinta::ToRgb(result()->palette().color(result()->backgroundRole())));
     }
+    QColor overLimitColour() const { return ovinta::ToQColor(modelColours().overLimit); }
 
-    // What the model says for the controls as they stand now.
+    // What the model shows for the controls as they stand now, read here
+    // from the controls themselves: every field, the result's text, colour
+    // and description.
     void compareWithModel() const {
-        const ovinta::BitrateInput input{
-            static_cast<std::int16_t>(cdSize()->value()), static_cast<std::int16_t>(mpgSize()->value()),
-            std::int16_t(stream(1)->isChecked()), std::int16_t(stream(2)->isChecked()),
-            ovinta::AudioRateTable.at(static_cast<std::size_t>(audioRate()->currentIndex())).rateCode};
-        const ovinta::BitrateResult expected = ovinta::ComputeFillBitrate(input);
-        QCOMPARE(result()->text(), Text(ovinta::FormatBitrate(expected.kbps)));
-        QCOMPARE(resultColour(), expected.overLimit ? ceilingColour() : Black);
-        QCOMPARE(control<QLineEdit>("txtCDSize")->text(), Text(ovinta::FormatMinSec(input.cdSeconds)));
-        QCOMPARE(control<QLineEdit>("txtMPGSize")->text(), Text(ovinta::FormatMinSec(input.mpgSeconds)));
-        QCOMPARE(control<QLineEdit>("txtMPEGSizeinSec")->text(),
-                 Text(ovinta::FormatSeconds(input.mpgSeconds)));
+        const ovinta::behaviour::WindowState state{static_cast<std::int16_t>(cdSize()->value()),
+                                                   static_cast<std::int16_t>(mpgSize()->value()),
+                                                   stream(1)->isChecked(),
+                                                   stream(2)->isChecked(),
+                                                   audioRate()->currentIndex(),
+                                                   false};
+        const ovinta::behaviour::WindowUpdate expected = ovinta::behaviour::Refresh(state);
+        QCOMPARE(expected.fields.size(), std::size_t{3});
+        for (const ovinta::behaviour::FieldText& field : expected.fields) {
+            QCOMPARE(FindControl<QLineEdit>(*window, field.field)->text(), Text(field.text));
+        }
+        QVERIFY(expected.result);
+        QCOMPARE(result()->text(), Text(expected.result->text));
+        const ovinta::ResultColours colours = modelColours();
+        QCOMPARE(resultColour(),
+                 ovinta::ToQColor(expected.result->overLimit ? colours.overLimit : colours.normal));
+        QCOMPARE(result()->accessibleDescription(), Text(expected.result->description));
     }
 
     QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) const {
@@ -194,10 +215,12 @@ class MainWindowTest : public QObject {
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         const QFontInfo used(label->font());
-        // The designed face, or Arial's metric twin where it is missing.
-        QVERIFY2(used.family() == QLatin1String("MS Sans Serif") ||
-                     used.family() == QLatin1String("Liberation Sans"),
-                 qPrintable(used.family()));
+        // The designed face, or the first installed of those with its metrics.
+        const QString face = FirstInstalled({QStringLiteral("MS Sans Serif"),
+                                             QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                             QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        QVERIFY2(!face.isEmpty(), "none of the window's faces is installed");
+        QCOMPARE(used.family(), face);
         QCOMPARE(used.pixelSize(), 11);
         QCOMPARE(used.bold(), bold);
         QVERIFY(!used.italic());
@@ -216,11 +239,11 @@ class MainWindowTest : public QObject {
         changed.setColor(QPalette::ButtonText, QColor(20, 30, 40));
         QApplication::setPalette(changed);
         QCoreApplication::processEvents();
-        mpgSize()->setValue(1800);  // red
+        mpgSize()->setValue(1800);  // over the ceiling
         QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::Window), QColor(225, 235, 245));
         QCOMPARE(control<QLabel>("lblX(0)")->palette().color(QPalette::WindowText), QColor(20, 30, 40));
         QCOMPARE(control<QLineEdit>("txtCDSize")->palette().color(QPalette::Base), QColor(225, 235, 245));
-        QCOMPARE(resultColour(), ceilingColour());
+        QCOMPARE(resultColour(), ovinta::ToQColor(ovinta::ResultColoursOn({225, 235, 245}).overLimit));
         QApplication::setPalette(previous);
         QCoreApplication::processEvents();
         mpgSize()->setValue(3600);
@@ -292,13 +315,14 @@ class MainWindowTest : public QObject {
         QVERIFY(plainContrast >= ovinta::NormalTextContrast);
         QVERIFY(overLimitContrast >= ovinta::NormalTextContrast);
         QCOMPARE(overLimit == Red, keepsRed);
+        QCOMPARE(overLimit, ovinta::ToQColor(ovinta::ResultColoursOn(ovinta::ToRgb(face)).overLimit));
         // Still a full red, lightened or darkened only: never mistaken for the plain result.
         QCOMPARE(overLimit.hslHue(), 0);
         QCOMPARE(overLimit.hslSaturation(), 255);
 
         QApplication::setPalette(previous);
         QCoreApplication::processEvents();
-        QCOMPARE(resultColour(), ceilingColour());
+        QCOMPARE(resultColour(), overLimitColour());
         mpgSize()->setValue(3600);
         QCOMPARE(resultColour(), Black);
     }
@@ -307,9 +331,10 @@ class MainWindowTest : public QObject {
         QVERIFY(result()->alignment().testFlag(Qt::AlignHCenter));
         QCOMPARE(result()->frameShape(), QFrame::Panel);
         QCOMPARE(result()->frameShadow(), QFrame::Sunken);
-        const QString family = QFontInfo(result()->font()).family();
-        QVERIFY2(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"),
-                 qPrintable(family));
+        const QString face = FirstInstalled({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                             QStringLiteral("Arimo"), QStringLiteral("Helvetica")});
+        QVERIFY2(!face.isEmpty(), "none of the result's faces is installed");
+        QCOMPARE(QFontInfo(result()->font()).family(), face);
         QCOMPARE(QFontInfo(result()->font()).pixelSize(), 19);
         QVERIFY(!QFontInfo(result()->font()).bold());
     }
@@ -347,7 +372,7 @@ class MainWindowTest : public QObject {
         QVERIFY(fits(result(), QStringLiteral("2600 KBit/S"), result()->contentsRect()));
     }
 
-    void theListHoldsTheSixRatesWithTheirCodes() {
+    void theListHoldsTheSixRatesAndEachGivesTheModelsResult() {
         QComboBox* list = audioRate();
         list->showPopup();
         QAbstractItemView* popup = list->view();
@@ -360,15 +385,18 @@ class MainWindowTest : public QObject {
         QVERIFY(!list->isEditable());
         QCOMPARE(list->maxVisibleItems(), 6);
         QCOMPARE(list->count(), 6);
+        QCOMPARE(ovinta::AudioRateTable.size(), std::size_t{6});
         for (int row = 0; row < 6; ++row) {
-            const auto& rate = ovinta::AudioRateTable[static_cast<std::size_t>(row)];
-            QCOMPARE(list->itemText(row), QString::fromUtf8(rate.displayText.data()));
-            QCOMPARE(list->itemData(row).toInt(), rate.rateCode);
+            QCOMPARE(list->itemText(row),
+                     Text(ovinta::AudioRateTable[static_cast<std::size_t>(row)].displayText));
+            list->setCurrentIndex(row);
+            compareWithModel();
         }
     }
 
     // No handler runs while the controls take their initial values; the load
-    // step selects the list entry, and the first paint already shows the result.
+    // step selects the list entry without raising its click a second time,
+    // and the first paint already shows the result.
     void theLoadStepComputesTheResultBeforeTheFirstPaint() {
         window = std::make_unique<MainWindow>();
         QCOMPARE(audioRate()->currentIndex(), -1);
@@ -387,14 +415,18 @@ class MainWindowTest : public QObject {
         result()->installEventFilter(&firstPaint);
         QSignalSpy selections(audioRate(), &QComboBox::currentIndexChanged);
         window->show();
-        QCOMPARE(selections.count(), 1);
+        QCOMPARE(selections.count(), 0);
+        QCOMPARE(audioRate()->currentIndex(), 1);
         QCOMPARE(result()->text(), QStringLiteral("1561 KBit/S"));
+        compareWithModel();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_COMPARE(firstPaint.text, QStringLiteral("1561 KBit/S"));
 
+        audioRate()->setCurrentIndex(3);
         window->hide();
         window->show();  // showing again is no second load step
-        QCOMPARE(selections.count(), 1);
+        QCOMPARE(audioRate()->currentIndex(), 3);
+        compareWithModel();
     }
 
     void userActionsGiveTheDesignedResults_data() {
@@ -450,7 +482,7 @@ class MainWindowTest : public QObject {
             compareWithModel();
         }
         QCOMPARE(result()->text(), expected);
-        QCOMPARE(resultColour(), red ? ceilingColour() : Black);
+        QCOMPARE(resultColour(), red ? overLimitColour() : Black);
     }
 
     void mouseClicksOnArrowsAndTrackMoveByTheirSteps() {
@@ -497,7 +529,7 @@ class MainWindowTest : public QObject {
             previous = bar->value();
             compareWithModel();
         }
-        QCOMPARE(resultColour(), ceilingColour());
+        QCOMPARE(resultColour(), overLimitColour());
         QTest::mouseMove(bar, grip);
         compareWithModel();
         QCOMPARE(resultColour(), Black);
@@ -541,6 +573,37 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // Tab stops take the focus by Tab and by a click, the fields by a click
+    // only, and the rest never.
+    void everyControlTakesTheFocusAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("byTab");
+        QTest::addColumn<bool>("byClick");
+        const struct {
+            const char* name;
+            bool byTab, byClick;
+        } rows[] = {
+            {"lblX(0)", false, false},         {"txtCDSize", false, true},  {"scrCDSize", true, true},
+            {"lblX(1)", false, false},         {"txtMPGSize", false, true}, {"lblX(4)", false, false},
+            {"txtMPEGSizeinSec", false, true}, {"lblX(5)", false, false},   {"scrMPGSize", true, true},
+            {"lblX(2)", false, false},         {"cbStream(1)", true, true}, {"cbStream(2)", true, true},
+            {"Image1", false, false},          {"lblX(3)", false, false},   {"cbAudioBR", true, true},
+            {"lblX(6)", false, false},         {"lblResult", false, false},
+        };
+        QCOMPARE(std::size(rows), ovinta::design::Controls.size());
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.byTab << row.byClick;
+        }
+    }
+    void everyControlTakesTheFocusAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(bool, byTab);
+        QFETCH(bool, byClick);
+        const Qt::FocusPolicy policy = FindControl(*window, name)->focusPolicy();
+        QCOMPARE(bool(policy & Qt::TabFocus), byTab);
+        QCOMPARE(bool(policy & Qt::ClickFocus), byClick);
+    }
+
     void afterAClickIntoAFieldTabMovesOn_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("next");
@@ -567,6 +630,8 @@ class MainWindowTest : public QObject {
         QTest::addColumn<int>("stream");
         QTest::newRow("Right") << int(Qt::Key_Right) << 4801 << 3601;
         QTest::newRow("Left") << int(Qt::Key_Left) << 4799 << 3599;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 4801 << 3601;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 4799 << 3599;
         QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 4740 << 3570;
         QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 4860 << 3630;
         QTest::newRow("Home") << int(Qt::Key_Home) << 4000 << 1;

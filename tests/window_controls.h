@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "window_design.h"
+
 #include <QLineEdit>
 #include <QStyleOptionFrame>
 #include <QWidget>
@@ -12,6 +14,13 @@ T* FindControl(const QWidget& window, const QString& name) {
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// The control the design names `id`.
+template <typename T = QWidget>
+T* FindControl(const QWidget& window, ovinta::design::ControlId id) {
+    const std::string_view name = ovinta::design::Control(id).name;
+    return FindControl<T>(window, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 // The rectangle in which a text field draws its text, as its style lays it out.
