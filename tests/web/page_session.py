@@ -287,6 +287,17 @@ class WindowInPage:
     def result(self):
         return self.text_of("lblResult")
 
+    def bar_value(self, name):
+        """A scroll bar's value, in seconds."""
+        return self.execute(f"return control({name!r}).querySelector('input').valueAsNumber;")
+
+    def bar_value_beyond(self, name, bound, timeout=10):
+        """A scroll bar's value once it exceeds `bound`, or after `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while (value := self.bar_value(name)) <= bound and time.monotonic() < deadline:
+            time.sleep(0.02)
+        return value
+
     def thumb_middle(self, name):
         """Where a scroll bar's thumb has its middle on the page now: the range
         input keeps the thumb within its box, the minimum at the left."""
@@ -434,3 +445,17 @@ class Checks:
 
     def exit(self):
         sys.exit(1 if self.failures else 0)
+
+
+def still_after(read, repeats=6):
+    """What `read` gives once a held press, were it still going, would have
+    repeated `repeats` times (at 50 ms each): there is no event to await
+    for a press that has rightly stopped, so this watches for that long,
+    and gives the first value that differs from the one at the start."""
+    first = read()
+    deadline = time.monotonic() + repeats * 0.05
+    while time.monotonic() < deadline:
+        if (now := read()) != first:
+            return now
+        time.sleep(0.01)
+    return first
