@@ -135,7 +135,7 @@ PageWindow::PageWindow(const val& earlyPresses)
     // may have changed a control before the program ran: the fields and the
     // result follow the controls as they are now, with nothing said.
     Apply(behaviour::Refresh(Read()));
-    shown = true;
+    takenOver = true;
 
     // Presses on a scroll bar before the program ran, in their order; the
     // last one may be held still.
@@ -226,14 +226,14 @@ void PageWindow::Apply(const behaviour::WindowUpdate& update) {
 }
 
 // Screen readers speak a change of the page's live region, whatever has the
-// focus; each result once. Before the window is shown there is no change to
-// tell.
+// focus; each result once. Before the program has taken the window over
+// there is no change to tell.
 void PageWindow::Say(const std::string& words) {
     if (words == lastSaid) {
         return;
     }
     lastSaid = words;
-    if (shown && !spokenResult.isNull()) {
+    if (takenOver && !spokenResult.isNull()) {
         spokenResult.set("textContent", words);
     }
 }
@@ -356,7 +356,7 @@ void PageWindow::SuppressDefaultOfTroughPress(const val& event) {
     }
 }
 
-void PageWindow::BeginPress(const HeldPress& begun) {
+void PageWindow::BeginPress(const BarPress& begun) {
     EndPress();
     press = begun;
     StepPress();
@@ -369,11 +369,11 @@ void PageWindow::BeginPress(const HeldPress& begun) {
 
 void PageWindow::StepPress() {
     Bar& bar = bars[press->bar];
-    const bool trough = press->press == ScrollPress::TroughLeft || press->press == ScrollPress::TroughRight;
-    if (trough && TroughPressAt(bar, press->pointerX) != press->press) {
+    const bool trough = press->part == ScrollPress::TroughLeft || press->part == ScrollPress::TroughRight;
+    if (trough && TroughPressAt(bar, press->pointerX) != press->part) {
         return;  // the thumb has reached the pointer
     }
-    MoveTo(bar, behaviour::ValueAfter(*bar.design, Value(bar), press->press));
+    MoveTo(bar, behaviour::ValueAfter(*bar.design, Value(bar), press->part));
 }
 
 void PageWindow::RepeatPress(void* window) {

@@ -88,19 +88,19 @@ class PageWindow {
     // The trough's press toward `x`, or none where the thumb lies under it.
     std::optional<behaviour::ScrollPress> TroughPressAt(const Bar& bar, double x) const;
 
-    // A held arrow or trough, repeated while the pointer that pressed it
-    // stays down. It belongs to that pointer: another finger neither ends
-    // nor steers it.
-    struct HeldPress {
+    // A press on an arrow or the trough; while `held`, repeated until the
+    // pointer that pressed it lets go. It belongs to that pointer: another
+    // finger neither ends nor steers it.
+    struct BarPress {
         std::size_t bar;
-        behaviour::ScrollPress press;
+        behaviour::ScrollPress part;
         int pointerId;
         double pointerX;
         bool held;
         long timer = 0;
     };
-    std::optional<HeldPress> press;
-    void BeginPress(const HeldPress& begun);
+    std::optional<BarPress> press;  // the press being held
+    void BeginPress(const BarPress& begun);
     void StepPress();
     static void RepeatPress(void* window);
     void EndPress();
@@ -115,7 +115,7 @@ class PageWindow {
     // that follow it must not do.
     bool troughPressed = false;
 
-    bool shown = false;
+    bool takenOver = false;
     std::string lastSaid;
     ResultColours resultColours{ResultBlack, CeilingRed};
 };

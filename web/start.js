@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Starts the program in the page, says in German when it cannot, and keeps
-// the page for offline use once the window shows.
+// Starts the program in the page, notes the presses on the scroll bars until
+// it runs, says in German when it cannot, and keeps the page for offline use
+// once the window shows.
 "use strict";
 (() => {
   const failure = document.getElementById("failure");
