@@ -69,7 +69,7 @@ std::vector<val> ControlElements() {
     return elements;
 }
 
-bool Modified(const val& event) {
+bool HasModifierKey(const val& event) {
     return event["altKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>();
 }
 
@@ -295,7 +295,7 @@ std::optional<ScrollPress> PageWindow::TroughPressAt(const Bar& bar, double x) c
 }
 
 void PageWindow::ScrollBarKey(std::size_t index, const val& event) {
-    if (Modified(event)) {
+    if (HasModifierKey(event)) {
         return;  // the browser's own shortcuts
     }
     const std::string key = event["key"].as<std::string>();
@@ -442,7 +442,7 @@ void PageWindow::ThumbMoved(std::size_t index, bool released) {
 }
 
 void PageWindow::TabKey(const val& event) {
-    if (event["key"].as<std::string>() != "Tab" || Modified(event)) {
+    if (event["key"].as<std::string>() != "Tab" || HasModifierKey(event)) {
         return;
     }
     const bool backwards = event["shiftKey"].as<bool>();

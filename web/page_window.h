@@ -17,9 +17,10 @@
 namespace ovinta {
 
 // The calculator's window in the browser's own elements, which the page's
-// markup holds from the window's description. All state lives in the
-// elements: each handler reads them, runs the model's handler of the same
-// name and shows what it gives.
+// markup holds from the window's description. What the controls hold lives
+// in the elements, as on the desktop: each handler reads them, runs the
+// model's handler of the same name and shows what it gives. Only what a
+// pointer is doing (a held press, a dragged thumb) is kept here.
 class PageWindow {
   public:
     // Takes over the page's window as it is, and performs the presses on

@@ -208,10 +208,11 @@ def end_processes_naming(folder, patience=5):
 
 
 @contextlib.contextmanager
-def served_to(start_browser, folder, **browser_options):
-    """The page served from `folder`, a browser that `start_browser` starts
-    for it and a scratch folder, all ended afterwards."""
-    server = PageServer(folder)
+def served_to(start_browser, folder, handler=None, **browser_options):
+    """The page served from `folder` (by `handler`, a PageHandler of the
+    caller's own), a browser that `start_browser` starts for it and a
+    scratch folder, all ended afterwards."""
+    server = PageServer(folder, handler=handler)
     scratch = tempfile.TemporaryDirectory(prefix="ovinta-web-test-")
     try:
         with start_browser(**browser_options) as driver:
@@ -221,10 +222,22 @@ def served_to(start_browser, folder, **browser_options):
         scratch.cleanup()
 
 
-def served(folder, **browser_options):
+def engine_session(engine):
+    """The session of a browser engine by its name: chromium (this one's),
+    firefox or webkit."""
+    if engine == "firefox":
+        import firefox_session as session
+    elif engine == "webkit":
+        import webkit_session as session
+    else:
+        session = sys.modules[__name__]
+    return session
+
+
+def served(folder, handler=None, **browser_options):
     """The page in a headless Chromium: (driver, server, scratch folder)."""
     skip_unless_browser()
-    return served_to(browser, folder, **browser_options)
+    return served_to(browser, folder, handler, **browser_options)
 
 
 def wait_for(driver, script, what, timeout=60):
