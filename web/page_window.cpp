@@ -1,31 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "page_window.h"
 
-#include "display_texts.h"
 #include "window_markup.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/eventloop.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace ovinta {
 
+using behaviour::ScrollKey;
+using behaviour::ScrollPress;
+using design::ControlId;
 using emscripten::val;
 
 namespace {
 
-// A held arrow or trough repeats as a desktop scroll bar does.
-constexpr double RepeatDelayMs = 500;
-constexpr double RepeatIntervalMs = 50;
-
-std::unique_ptr<PageWindow> shownWindow;
-
-void SetStyle(val& element, const char* property, const std::string& value) {
-    element["style"].call<void>("setProperty", std::string(property), value);
-}
+std::unique_ptr<PageWindow> pageWindow;
 
 std::string CssColour(Rgb colour) {
     return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
@@ -50,156 +45,233 @@ Rgb GroundOf(const val& element) {
     return {components[0], components[1], components[2]};
 }
 
-// One of the page's functions for the browser to call, with its first
-// arguments already given.
-val Handler(const char* name, int first = 0, int second = 0) {
-    return val::module_property(name).call<val>("bind", val::null(), first, second);
+// A function of the program bound to its first arguments, for the browser
+// to call with the event.
+val BoundListener(const char* function, int first = 0, int second = 0) {
+    return val::module_property(function).call<val>("bind", val::null(), first, second);
 }
 
-void Listen(val& element, const char* event, const val& handler, bool passive = true) {
+void Listen(const val& target, const char* event, const val& listener, bool passive = true) {
     val options = val::object();
     options.set("passive", passive);
-    element.call<void>("addEventListener", std::string(event), handler, options);
+    target.call<void>("addEventListener", std::string(event), listener, options);
 }
+
+val ElementById(std::string_view id) {
+    return val::global("document").call<val>("getElementById", std::string(id));
+}
+
+std::vector<val> ControlElements() {
+    std::vector<val> elements;
+    for (const design::ControlDesign& control : design::Controls) {
+        elements.push_back(ElementById(control.name));
+    }
+    return elements;
+}
+
+bool HasModifierKey(const val& event) {
+    return event["altKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>();
+}
+
+int PointerOf(const val& event) {
+    return event["pointerId"].as<int>();
+}
+
+// The keys of a classic desktop scroll bar, as the browser names them.
+constexpr std::array<std::pair<std::string_view, ScrollKey>, 8> ScrollKeys{{{"ArrowLeft", ScrollKey::Left},
+                                                                           {"ArrowUp", ScrollKey::Up},
+                                                                           {"ArrowRight", ScrollKey::Right},
+                                                                           {"ArrowDown", ScrollKey::Down},
+                                                                           {"PageUp", ScrollKey::PageUp},
+                                                                           {"PageDown", ScrollKey::PageDown},
+                                                                           {"Home", ScrollKey::Home},
+                                                                           {"End", ScrollKey::End}}};
 
 }  // namespace
 
-PageWindow::PageWindow() : document(val::global("document")) {
-    const auto control = [this](std::string_view name) {
-        return document.call<val>("getElementById", std::string(name));
-    };
-    txtCDSize = control("txtCDSize");
-    txtMPGSize = control("txtMPGSize");
-    txtMPEGSizeinSec = control("txtMPEGSizeinSec");
-    cbStream[1] = control("cbStream(1)");
-    cbStream[2] = control("cbStream(2)");
-    cbAudioBR = control("cbAudioBR");
-    lblResult = control("lblResult");
-    bars[0] = {&design::CdSizeBar, control(design::Control(design::CdSizeBar.id).name).call<val>("querySelector", std::string("input")),
-               &PageWindow::scrCDSize_Change, &PageWindow::scrCDSize_Scroll};
-    bars[1] = {&design::MpgSizeBar, control(design::Control(design::MpgSizeBar.id).name).call<val>("querySelector", std::string("input")),
-               &PageWindow::scrMPGSize_Change, &PageWindow::scrMPGSize_Scroll};
-    spokenResult = control("spoken-result");
+PageWindow::PageWindow(const val& earlyPresses)
+    : elements(ControlElements()),
+      windowElement(ElementById("window")),
+      spokenResult(ElementById("spoken-result")),
+      bars{{{&design::CdSizeBar, FocusTarget(design::CdSizeBar.id), &PageWindow::scrCDSize_Change,
+             &PageWindow::scrCDSize_Scroll},
+            {&design::MpgSizeBar, FocusTarget(design::MpgSizeBar.id), &PageWindow::scrMPGSize_Change,
+             &PageWindow::scrMPGSize_Scroll}}} {
+    const val document = val::global("document");
 
-    Listen(cbAudioBR, "change", Handler("cbAudioBR_Click"));
-    for (int index : {1, 2}) {
-        val box = cbStream[index].call<val>("querySelector", std::string("input"));
-        Listen(box, "change", Handler("cbStream_Click", index));
-    }
-    for (int index = 0; index < 2; ++index) {
-        val& input = bars[index].input;
-        Listen(input, "input", Handler("thumbMoved", index, 0));
-        Listen(input, "change", Handler("thumbMoved", index, 1));
-        Listen(input, "keydown", Handler("scrollBarKey", index), false);
-        Listen(input, "pointerdown", Handler("troughPress", index), false);
-        // A press on the trough steps; the range input's own default would
-        // jump to the pointer instead.
-        Listen(input, "mousedown", Handler("suppressDefaultOfTroughPress"), false);
-        Listen(input, "touchstart", Handler("suppressDefaultOfTroughPress"), false);
-        val arrows = input["parentElement"].call<val>("querySelectorAll", std::string(".arrow"));
-        for (int side = 0; side < 2; ++side) {
-            val arrow = arrows[side];
-            Listen(arrow, "pointerdown", Handler("arrowPress", index, side == 0 ? -1 : 1), false);
+    Listen(Element(ControlId::cbAudioBR), "change", BoundListener("cbAudioBR_Click"));
+    Listen(FocusTarget(ControlId::cbStream1), "change", BoundListener("cbStream_Click", 1));
+    Listen(FocusTarget(ControlId::cbStream2), "change", BoundListener("cbStream_Click", 2));
+    for (int index = 0; index < static_cast<int>(bars.size()); ++index) {
+        const val& input = bars[static_cast<std::size_t>(index)].input;
+        Listen(input, "input", BoundListener("thumbMoved", index, 0));
+        Listen(input, "change", BoundListener("thumbMoved", index, 1));
+        Listen(input, "keydown", BoundListener("scrollBarKey", index), false);
+        Listen(input, "pointerdown", BoundListener("troughPress", index), false);
+        Listen(input, "lostpointercapture", BoundListener("pressCaptureLost"));
+        // The mouse's and the finger's own events after a press on the
+        // trough: their default would have the thumb jump to the pointer.
+        Listen(input, "mousedown", BoundListener("suppressDefaultOfTroughPress"), false);
+        Listen(input, "touchstart", BoundListener("suppressDefaultOfTroughPress"), false);
+        for (const auto& [side, arrow] : {std::pair{".arrow.left", ScrollPress::LeftArrow},
+                                          std::pair{".arrow.right", ScrollPress::RightArrow}}) {
+            const val element = input["parentElement"].call<val>("querySelector", std::string(side));
+            Listen(element, "pointerdown", BoundListener("arrowPress", index, static_cast<int>(arrow)), false);
+            Listen(element, "lostpointercapture", BoundListener("pressCaptureLost"));
         }
     }
+    Listen(windowElement, "keydown", BoundListener("tabKey"), false);
     for (const char* end : {"pointerup", "pointercancel"}) {
-        Listen(document, end, Handler("pressEnd"));
+        Listen(document, end, BoundListener("pointerUp"));
     }
-    Listen(document, "pointermove", Handler("pointerMove"));
-    val scheme = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
-    Listen(scheme, "change", Handler("colourSchemeChanged"));
+    Listen(document, "pointermove", BoundListener("pointerMove"));
+    Listen(val::global("window"), "blur", BoundListener("windowHiddenOrLeft"));
+    Listen(document, "visibilitychange", BoundListener("windowHiddenOrLeft"));
+    const val scheme = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
+    Listen(scheme, "change", BoundListener("colourSchemeChanged"));
 
     ApplySchemeColours();
-    Form_Load();
-    shown = true;
+    // The page showed the load step's window with its first frame. A visitor
+    // may have changed a control before the program ran: the fields and the
+    // result follow the controls as they are now, with nothing said.
+    Apply(behaviour::Refresh(Read()));
+    takenOver = true;
+
+    // Presses on a scroll bar before the program ran, in their order; the
+    // last one may be held still.
+    const auto count = earlyPresses["length"].as<unsigned>();
+    for (unsigned index = 0; index < count; ++index) {
+        const val early = earlyPresses[index];
+        const std::string barName = early["bar"].as<std::string>();
+        const std::string part = early["part"].as<std::string>();
+        for (std::size_t bar = 0; bar < bars.size(); ++bar) {
+            if (design::Control(bars[bar].design->id).name != barName) {
+                continue;
+            }
+            const double x = early["x"].as<double>();
+            const std::optional<ScrollPress> pressed = part == "left"    ? ScrollPress::LeftArrow
+                                                       : part == "right" ? ScrollPress::RightArrow
+                                                                         : TroughPressAt(bars[bar], x);
+            if (pressed) {
+                BeginPress({bar, *pressed, early["pointerId"].as<int>(), x, early["held"].as<bool>()});
+            }
+        }
+    }
 }
 
-void PageWindow::Form_Load() {
-    // The page showed the load step's result with its first frame. A visitor
-    // may have moved a control before the program ran: the texts and the
-    // result follow the controls as they are now.
-    for (const Bar& bar : bars) {
-        ShowValueInWords(bar);
-    }
-    scrCDSize_Change();
-    scrMPGSize_Change();
-}
+// The design's handlers: each runs the model's handler on what the controls
+// hold now and shows what it gives.
 
 void PageWindow::cbAudioBR_Click() {
-    UpdateBitrate();
+    Apply(behaviour::cbAudioBR_Click(Read()));
 }
 
-void PageWindow::cbStream_Click(int /*index*/) {
-    UpdateBitrate();
+void PageWindow::cbStream_Click(int index) {
+    Apply(behaviour::cbStream_Click(Read(), index));
 }
 
 void PageWindow::scrCDSize_Change() {
-    txtCDSize.set("value", FormatMinSec(static_cast<std::int16_t>(Value(bars[0]))));
-    UpdateBitrate();
+    Apply(behaviour::scrCDSize_Change(Read()));
 }
 
 void PageWindow::scrCDSize_Scroll() {
-    scrCDSize_Change();
+    Apply(behaviour::scrCDSize_Scroll(Read()));
 }
 
 void PageWindow::scrMPGSize_Change() {
-    const auto seconds = static_cast<std::int16_t>(Value(bars[1]));
-    txtMPGSize.set("value", FormatMinSec(seconds));
-    txtMPEGSizeinSec.set("value", FormatSeconds(seconds));
-    UpdateBitrate();
+    Apply(behaviour::scrMPGSize_Change(Read()));
 }
 
 void PageWindow::scrMPGSize_Scroll() {
-    scrMPGSize_Change();
+    Apply(behaviour::scrMPGSize_Scroll(Read()));
 }
 
-void PageWindow::UpdateBitrate() {
-    BitrateInput input;
-    input.cdSeconds = static_cast<std::int16_t>(Value(bars[0]));
-    input.mpgSeconds = static_cast<std::int16_t>(Value(bars[1]));
-    input.audio1 = cbStream[1].call<val>("querySelector", std::string("input"))["checked"].as<bool>() ? 1 : 0;
-    const int index = cbAudioBR["selectedIndex"].as<int>();
-    input.rateCode = val::global("Number")(cbAudioBR["options"][index]["value"]).as<int>();
-    input.audio2 = cbStream[2].call<val>("querySelector", std::string("input"))["checked"].as<bool>() ? 1 : 0;
+behaviour::WindowState PageWindow::Read() const {
+    behaviour::WindowState state = behaviour::StartState();
+    for (const Bar& bar : bars) {
+        state = behaviour::WithValue(state, bar.design->id, Value(bar));
+    }
+    state.audio1 = FocusTarget(ControlId::cbStream1)["checked"].as<bool>();
+    state.audio2 = FocusTarget(ControlId::cbStream2)["checked"].as<bool>();
+    // The list's entries are the model's rates in its order.
+    state.rateIndex = Element(ControlId::cbAudioBR)["selectedIndex"].as<int>();
+    state.thumbHeld = draggedBar.has_value();
+    return state;
+}
 
-    const BitrateResult result = ComputeFillBitrate(input);
-
-    SetStyle(lblResult, "color", CssColour(result.overLimit ? resultColours.overLimit : resultColours.normal));
-    lblResult.call<void>("setAttribute", std::string("aria-description"),
-                         std::string(design::ResultDescription(result)));
-    lblResult.set("textContent", FormatBitrate(result.kbps));
-
-    // Said once the thumb is let go: a drag would outrun the speech.
-    if (!thumbMoving) {
-        Say(design::ResultAnnouncement(result));
+void PageWindow::Apply(const behaviour::WindowUpdate& update) {
+    if (update.selectRateIndex) {
+        Element(ControlId::cbAudioBR).set("selectedIndex", *update.selectRateIndex);
+    }
+    for (const behaviour::FieldText& field : update.fields) {
+        Element(field.field).set("value", field.text);
+        // A listener hears a bar's value as the field beside it shows it.
+        for (const Bar& bar : bars) {
+            if (bar.design->minSecField == field.field) {
+                bar.input.call<void>("setAttribute", std::string("aria-valuetext"), field.text);
+            }
+        }
+    }
+    if (update.result) {
+        const behaviour::ResultShown& result = *update.result;
+        val lblResult = Element(ControlId::lblResult);
+        lblResult["style"].call<void>("setProperty", std::string("color"),
+                                      CssColour(result.overLimit ? resultColours.overLimit : resultColours.normal));
+        lblResult.call<void>("setAttribute", std::string("aria-description"), std::string(result.description));
+        lblResult.set("textContent", result.text);
+        if (result.sayNow) {
+            Say(result.words);
+        }
     }
 }
 
 // Screen readers speak a change of the page's live region, whatever has the
-// focus. Before the window is shown there is no change to tell.
+// focus; each result once. Before the program has taken the window over
+// there is no change to tell.
 void PageWindow::Say(const std::string& words) {
     if (words == lastSaid) {
         return;
     }
     lastSaid = words;
-    if (shown && !spokenResult.isNull()) {
+    if (takenOver && !spokenResult.isNull()) {
         spokenResult.set("textContent", words);
     }
 }
 
 void PageWindow::ColourSchemeChanged() {
     ApplySchemeColours();
-    UpdateBitrate();
+    behaviour::WindowUpdate recoloured;
+    recoloured.result = behaviour::UpdateBitrate(Read());
+    Apply(recoloured);
 }
 
 // Legible on the ground the browser gives the visitor's scheme: read once
 // for each scheme, not at every step of a drag.
 void PageWindow::ApplySchemeColours() {
-    resultColours = ResultColoursOn(GroundOf(lblResult));
+    resultColours = ResultColoursOn(GroundOf(Element(ControlId::lblResult)));
 }
 
-int PageWindow::Value(const Bar& bar) const {
-    return bar.input["valueAsNumber"].as<int>();
+val PageWindow::Element(ControlId id) const {
+    return elements[static_cast<std::size_t>(id)];
+}
+
+val PageWindow::FocusTarget(ControlId id) const {
+    const val element = Element(id);
+    return element.call<bool>("matches", std::string("input, select"))
+               ? element
+               : element.call<val>("querySelector", std::string("input"));
+}
+
+std::int16_t PageWindow::Value(const Bar& bar) const {
+    return static_cast<std::int16_t>(bar.input["valueAsNumber"].as<int>());
+}
+
+void PageWindow::MoveTo(Bar& bar, std::int16_t value) {
+    if (value == Value(bar)) {
+        return;  // at its end, a scroll bar stays and says nothing
+    }
+    bar.input.set("value", std::to_string(value));
+    (this->*bar.change)();
 }
 
 // Where the range input draws its thumb, in the page's pixels: it keeps the
@@ -214,175 +286,240 @@ PageWindow::Thumb PageWindow::ThumbOf(const Bar& bar) const {
     return {box["left"].as<double>() + width / 2 + share * (box["width"].as<double>() - width), width / 2};
 }
 
-void PageWindow::ShowValueInWords(const Bar& bar) {
-    // A listener hears the value as the field beside it shows it.
-    bar.input.call<void>("setAttribute", std::string("aria-valuetext"),
-                         FormatMinSec(static_cast<std::int16_t>(Value(bar))));
-}
-
-void PageWindow::ThumbMoved(int index, bool released) {
-    Bar& bar = bars[static_cast<std::size_t>(index)];
-    ShowValueInWords(bar);
-    thumbMoving = !released;
-    (this->*(released ? bar.change : bar.scroll))();
-}
-
-void PageWindow::StepBy(Bar& bar, int delta) {
-    const int value = std::clamp(Value(bar) + delta, int{bar.design->minimum}, int{bar.design->maximum});
-    if (value == Value(bar)) {
-        return;  // at its end, a scroll bar stays and says nothing
+std::optional<ScrollPress> PageWindow::TroughPressAt(const Bar& bar, double x) const {
+    const Thumb thumb = ThumbOf(bar);
+    if (std::abs(x - thumb.middle) <= thumb.halfWidth) {
+        return std::nullopt;
     }
-    bar.input.set("value", std::to_string(value));
-    ShowValueInWords(bar);
-    thumbMoving = false;
-    (this->*bar.change)();
+    return x < thumb.middle ? ScrollPress::TroughLeft : ScrollPress::TroughRight;
 }
 
-// The keys of a classic desktop scroll bar: Left and Up toward the minimum,
-// Right and Down toward the maximum, the Page keys by the track step, Home
-// and End to the ends.
-void PageWindow::ScrollBarKey(int index, val event) {
-    if (event["altKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
+void PageWindow::ScrollBarKey(std::size_t index, const val& event) {
+    if (HasModifierKey(event)) {
         return;  // the browser's own shortcuts
     }
-    Bar& bar = bars[static_cast<std::size_t>(index)];
     const std::string key = event["key"].as<std::string>();
-    const int range = bar.design->maximum - bar.design->minimum;
-    int delta = 0;
-    if (key == "ArrowLeft" || key == "ArrowUp") {
-        delta = -bar.design->arrowStep;
-    } else if (key == "ArrowRight" || key == "ArrowDown") {
-        delta = bar.design->arrowStep;
-    } else if (key == "PageUp") {
-        delta = -bar.design->trackStep;
-    } else if (key == "PageDown") {
-        delta = bar.design->trackStep;
-    } else if (key == "Home") {
-        delta = -range;
-    } else if (key == "End") {
-        delta = range;
-    } else {
-        return;
+    for (const auto& [name, scrollKey] : ScrollKeys) {
+        if (name == key) {
+            event.call<void>("preventDefault");
+            Bar& bar = bars[index];
+            MoveTo(bar, behaviour::ValueAfter(*bar.design, Value(bar), scrollKey));
+            return;
+        }
     }
-    event.call<void>("preventDefault");
-    StepBy(bar, delta);
 }
 
-void PageWindow::ArrowPress(int index, int direction, val event) {
-    if (event["button"].as<int>() != 0) {
-        return;
+// A press on a scroll bar focuses it, as a click does on the desktop, and
+// its pointer's events come to the bar until it is let go.
+void PageWindow::FocusAndCapture(Bar& bar, const val& pressed, int pointerId) {
+    val options = val::object();
+    options.set("preventScroll", true);
+    bar.input.call<void>("focus", options);
+    pressed.call<void>("setPointerCapture", pointerId);
+}
+
+void PageWindow::ArrowPress(std::size_t index, ScrollPress arrow, const val& event) {
+    event.call<void>("preventDefault");
+    if (event["button"].as<int>() != 0 || (press && press->pointerId != PointerOf(event))) {
+        return;  // another button, or another finger while one holds a press
     }
-    event.call<void>("preventDefault");  // keeps the focus where it is, as an arrow takes none
-    PressEnd();
-    press.bar = index;
-    press.direction = direction;
-    press.trough = false;
-    StepPress();
-    press.timer = emscripten_set_timeout(&PageWindow::RepeatPress, RepeatDelayMs, this);
+    FocusAndCapture(bars[index], event["currentTarget"], PointerOf(event));
+    BeginPress({index, arrow, PointerOf(event), event["clientX"].as<double>(), true});
 }
 
 // A press on the trough, not on the thumb, steps by the track step toward
 // the pointer, and again while held, until the thumb reaches the pointer.
 // A press on the thumb is the range input's own drag.
-void PageWindow::TroughPress(int index, val event) {
+void PageWindow::TroughPress(std::size_t index, const val& event) {
     if (event["button"].as<int>() != 0) {
         return;
     }
-    Bar& bar = bars[static_cast<std::size_t>(index)];
+    Bar& bar = bars[index];
     const double x = event["clientX"].as<double>();
-    const Thumb thumb = ThumbOf(bar);
-    if (std::abs(x - thumb.middle) <= thumb.halfWidth) {
+    const std::optional<ScrollPress> trough = TroughPressAt(bar, x);
+    troughPressed = trough.has_value();
+    if (!trough) {
+        thumbPointer = PointerOf(event);
         return;
     }
-    PressEnd();
-    press.bar = index;
-    press.trough = true;
-    press.pointerX = x;
-    press.direction = x < thumb.middle ? -1 : 1;
-    val options = val::object();
-    options.set("preventScroll", true);
-    bar.input.call<void>("focus", options);
-    StepPress();
-    press.timer = emscripten_set_timeout(&PageWindow::RepeatPress, RepeatDelayMs, this);
+    event.call<void>("preventDefault");
+    if (press && press->pointerId != PointerOf(event)) {
+        return;
+    }
+    FocusAndCapture(bar, bar.input, PointerOf(event));
+    BeginPress({index, *trough, PointerOf(event), x, true});
 }
 
-void PageWindow::SuppressDefaultOfTroughPress(val event) {
-    if (press.trough) {
+void PageWindow::SuppressDefaultOfTroughPress(const val& event) {
+    if (troughPressed) {
         event.call<void>("preventDefault");
     }
 }
 
-void PageWindow::PointerMove(val event) {
-    if (press.trough) {
-        press.pointerX = event["clientX"].as<double>();
+void PageWindow::BeginPress(const BarPress& begun) {
+    EndPress();
+    press = begun;
+    StepPress();
+    if (press && press->held) {
+        press->timer = emscripten_set_timeout(&PageWindow::RepeatPress, behaviour::RepeatDelayMs, this);
+    } else {
+        press.reset();
     }
 }
 
 void PageWindow::StepPress() {
-    Bar& bar = bars[static_cast<std::size_t>(press.bar)];
-    if (press.trough) {
-        const Thumb thumb = ThumbOf(bar);
-        if (std::abs(press.pointerX - thumb.middle) <= thumb.halfWidth ||
-            (press.pointerX < thumb.middle) != (press.direction < 0)) {
-            return;  // the thumb has reached the pointer
-        }
-        StepBy(bar, press.direction * bar.design->trackStep);
-    } else {
-        StepBy(bar, press.direction * bar.design->arrowStep);
+    Bar& bar = bars[press->bar];
+    const bool trough = press->part == ScrollPress::TroughLeft || press->part == ScrollPress::TroughRight;
+    if (trough && TroughPressAt(bar, press->pointerX) != press->part) {
+        return;  // the thumb has reached the pointer
     }
+    MoveTo(bar, behaviour::ValueAfter(*bar.design, Value(bar), press->part));
 }
 
 void PageWindow::RepeatPress(void* window) {
     auto* self = static_cast<PageWindow*>(window);
-    if (self->press.bar < 0) {
+    if (!self->press) {
         return;
     }
     self->StepPress();
-    self->press.timer = emscripten_set_timeout(&PageWindow::RepeatPress, RepeatIntervalMs, window);
+    self->press->timer = emscripten_set_timeout(&PageWindow::RepeatPress, behaviour::RepeatIntervalMs, window);
 }
 
-void PageWindow::PressEnd() {
-    if (press.bar >= 0) {
-        emscripten_clear_timeout(press.timer);
+void PageWindow::EndPress() {
+    if (press) {
+        emscripten_clear_timeout(press->timer);
+        press.reset();
     }
-    press = Press{};
+}
+
+void PageWindow::PointerMove(const val& event) {
+    if (press && press->pointerId == PointerOf(event)) {
+        press->pointerX = event["clientX"].as<double>();
+    }
+}
+
+// The pointer that holds a press, or drags a thumb, lets go. A drag that
+// ends where it began brings no `change`: its release is the Change.
+void PageWindow::PointerUp(const val& event) {
+    const int pointer = PointerOf(event);
+    if (press && press->pointerId == pointer) {
+        EndPress();
+    }
+    if (thumbPointer && *thumbPointer != pointer) {
+        return;
+    }
+    thumbPointer.reset();
+    if (draggedBar) {
+        const std::size_t bar = *std::exchange(draggedBar, std::nullopt);
+        (this->*bars[bar].change)();
+    }
+}
+
+void PageWindow::PressCaptureLost(const val& event) {
+    if (press && press->pointerId == PointerOf(event)) {
+        EndPress();
+    }
+}
+
+// A press ends with the window's focus or sight, as the pointer's release
+// may then never come.
+void PageWindow::WindowHiddenOrLeft(const val& event) {
+    if (event["type"].as<std::string>() == "visibilitychange" &&
+        !val::global("document")["hidden"].as<bool>()) {
+        return;
+    }
+    EndPress();
+}
+
+void PageWindow::ThumbMoved(std::size_t index, bool released) {
+    Bar& bar = bars[index];
+    if (released) {
+        draggedBar.reset();
+    } else {
+        draggedBar = index;
+    }
+    (this->*(released ? bar.change : bar.scroll))();
+}
+
+void PageWindow::TabKey(const val& event) {
+    if (event["key"].as<std::string>() != "Tab" || HasModifierKey(event)) {
+        return;
+    }
+    const bool backwards = event["shiftKey"].as<bool>();
+    const val target = event["target"];
+    for (ControlId from : design::TabOrder) {
+        if (!FocusTarget(from).strictlyEquals(target)) {
+            continue;
+        }
+        const ControlId to = design::NextTabStop(from, backwards);
+        if (to != from) {
+            event.call<void>("preventDefault");
+            FocusTarget(to).call<void>("focus");
+            return;
+        }
+        // The focus leaves the window: the browser's own Tab takes it on
+        // from the stop at the window's end in the document's order.
+        val edge = target;
+        for (ControlId stop : design::TabOrder) {
+            const val element = FocusTarget(stop);
+            constexpr int Following = 4;  // Node.DOCUMENT_POSITION_FOLLOWING
+            const bool further = (edge.call<int>("compareDocumentPosition", element) & Following) != 0;
+            if (design::Control(stop).focus == design::Focus::ByTab && further != backwards &&
+                !element.strictlyEquals(edge)) {
+                edge = element;
+            }
+        }
+        if (!edge.strictlyEquals(target)) {
+            edge.call<void>("focus");
+        }
+        return;
+    }
 }
 
 namespace {
 
 // The browser's events reach the window through these.
-void Start() {
-    shownWindow = std::make_unique<PageWindow>();
+void Start(val earlyPresses) {
+    pageWindow = std::make_unique<PageWindow>(earlyPresses);
 }
 void OnListClick(int, int, val) {
-    shownWindow->cbAudioBR_Click();
+    pageWindow->cbAudioBR_Click();
 }
 void OnBoxClick(int index, int, val) {
-    shownWindow->cbStream_Click(index);
+    pageWindow->cbStream_Click(index);
 }
 void OnThumbMoved(int bar, int released, val) {
-    shownWindow->ThumbMoved(bar, released != 0);
+    pageWindow->ThumbMoved(static_cast<std::size_t>(bar), released != 0);
 }
 void OnScrollBarKey(int bar, int, val event) {
-    shownWindow->ScrollBarKey(bar, event);
+    pageWindow->ScrollBarKey(static_cast<std::size_t>(bar), event);
 }
 void OnTroughPress(int bar, int, val event) {
-    shownWindow->TroughPress(bar, event);
+    pageWindow->TroughPress(static_cast<std::size_t>(bar), event);
 }
-void OnArrowPress(int bar, int direction, val event) {
-    shownWindow->ArrowPress(bar, direction, event);
+void OnArrowPress(int bar, int arrow, val event) {
+    pageWindow->ArrowPress(static_cast<std::size_t>(bar), static_cast<ScrollPress>(arrow), event);
 }
 void OnSuppressDefault(int, int, val event) {
-    shownWindow->SuppressDefaultOfTroughPress(event);
+    pageWindow->SuppressDefaultOfTroughPress(event);
 }
 void OnPointerMove(int, int, val event) {
-    shownWindow->PointerMove(event);
+    pageWindow->PointerMove(event);
 }
-void OnPressEnd(int, int, val) {
-    shownWindow->PressEnd();
+void OnPointerUp(int, int, val event) {
+    pageWindow->PointerUp(event);
+}
+void OnCaptureLost(int, int, val event) {
+    pageWindow->PressCaptureLost(event);
+}
+void OnHiddenOrLeft(int, int, val event) {
+    pageWindow->WindowHiddenOrLeft(event);
+}
+void OnTabKey(int, int, val event) {
+    pageWindow->TabKey(event);
 }
 void OnColourScheme(int, int, val) {
-    shownWindow->ColourSchemeChanged();
+    pageWindow->ColourSchemeChanged();
 }
 
 }  // namespace
@@ -400,6 +537,9 @@ EMSCRIPTEN_BINDINGS(page_window) {
     emscripten::function("arrowPress", &OnArrowPress);
     emscripten::function("suppressDefaultOfTroughPress", &OnSuppressDefault);
     emscripten::function("pointerMove", &OnPointerMove);
-    emscripten::function("pressEnd", &OnPressEnd);
+    emscripten::function("pointerUp", &OnPointerUp);
+    emscripten::function("pressCaptureLost", &OnCaptureLost);
+    emscripten::function("windowHiddenOrLeft", &OnHiddenOrLeft);
+    emscripten::function("tabKey", &OnTabKey);
     emscripten::function("colourSchemeChanged", &OnColourScheme);
 }

@@ -2,26 +2,33 @@
 #pragma once
 
 #include "colour_contrast.h"
-#include "fill_bitrate.h"
+#include "window_behaviour.h"
 #include "window_design.h"
 
 #include <emscripten/val.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ovinta {
 
 // The calculator's window in the browser's own elements, which the page's
-// markup holds from the window's description. As on the desktop, all state
-// lives in the elements, and every handler ends by recomputing the result
-// from them.
+// markup holds from the window's description. What the controls hold lives
+// in the elements, as on the desktop: each handler reads them, runs the
+// model's handler of the same name and shows what it gives. Only what a
+// pointer is doing (a held press, a dragged thumb) is kept here.
 class PageWindow {
   public:
-    // Takes over the page's window as it is, and runs the load step.
-    PageWindow();
+    // Takes over the page's window as it is, and performs the presses on
+    // the scroll bars that the page noted before the program ran
+    // (start.js).
+    explicit PageWindow(const emscripten::val& earlyPresses);
 
-    // The notifications of the controls, as the browser's events raise them.
+    // The design's handlers, as the browser's events raise them.
     void cbAudioBR_Click();
     void cbStream_Click(int index);
     void scrCDSize_Change();
@@ -30,65 +37,86 @@ class PageWindow {
     void scrMPGSize_Scroll();
 
     // A scroll bar's own work, which a range input does not do as the
-    // desktop's scroll bar does: its keys, its arrows and its trough.
-    void ScrollBarKey(int bar, emscripten::val event);
-    void ArrowPress(int bar, int direction, emscripten::val event);
-    void TroughPress(int bar, emscripten::val event);
-    void PointerMove(emscripten::val event);
-    void PressEnd();
-    void SuppressDefaultOfTroughPress(emscripten::val event);
-    void ThumbMoved(int bar, bool released);
+    // desktop's scroll bar does: its keys, its arrows and its trough, held
+    // presses, and the end of its thumb's drag.
+    void ScrollBarKey(std::size_t bar, const emscripten::val& event);
+    void ArrowPress(std::size_t bar, behaviour::ScrollPress arrow, const emscripten::val& event);
+    void TroughPress(std::size_t bar, const emscripten::val& event);
+    void SuppressDefaultOfTroughPress(const emscripten::val& event);
+    void ThumbMoved(std::size_t bar, bool released);
+    void PointerMove(const emscripten::val& event);
+    void PointerUp(const emscripten::val& event);
+    void PressCaptureLost(const emscripten::val& event);
+    void WindowHiddenOrLeft(const emscripten::val& event);
+
+    // Tab and Shift+Tab walk the design's tab order, whatever the order of
+    // the elements in the document.
+    void TabKey(const emscripten::val& event);
 
     // The visitor's colour scheme changed: the result takes colours legible
     // on the new ground.
     void ColourSchemeChanged();
 
   private:
-    void ApplySchemeColours();
-    void Form_Load();
-    void UpdateBitrate();
+    behaviour::WindowState Read() const;
+    void Apply(const behaviour::WindowUpdate& update);
     void Say(const std::string& words);
+    void ApplySchemeColours();
 
-    // One step of a held arrow or trough, and its repetition while held.
-    void StepPress();
-    static void RepeatPress(void* window);
+    emscripten::val Element(design::ControlId id) const;
+    // The element that takes the focus: the control's own, or the input in
+    // its label or scroll bar.
+    emscripten::val FocusTarget(design::ControlId id) const;
 
-    // A browser's element has no empty state: each starts as null until found.
-    static emscripten::val None() { return emscripten::val::null(); }
-    emscripten::val document;
-    emscripten::val txtCDSize = None(), txtMPGSize = None(), txtMPEGSizeinSec = None();
-    // members 1 and 2, as the tracks are numbered
-    std::array<emscripten::val, 3> cbStream{None(), None(), None()};
-    emscripten::val cbAudioBR = None(), lblResult = None();
-    emscripten::val spokenResult = None();  // the live region, for screen readers only
+    // Every control's element, in the design's order, found by its name.
+    std::vector<emscripten::val> elements;
+    emscripten::val windowElement;
+    emscripten::val spokenResult;  // the live region, for screen readers only
 
     struct Bar {
-        const design::ScrollBarDesign* design = nullptr;
-        emscripten::val input = None();
-        void (PageWindow::*change)() = nullptr;
-        void (PageWindow::*scroll)() = nullptr;
+        const design::ScrollBarDesign* design;
+        emscripten::val input;
+        void (PageWindow::*change)();
+        void (PageWindow::*scroll)();
     };
-    std::array<Bar, 2> bars;
-    int Value(const Bar& bar) const;
-    void StepBy(Bar& bar, int delta);
-    void ShowValueInWords(const Bar& bar);
+    std::array<Bar, design::ScrollBars.size()> bars;
+    std::int16_t Value(const Bar& bar) const;
+    void MoveTo(Bar& bar, std::int16_t value);
     struct Thumb {
         double middle, halfWidth;
     };
     Thumb ThumbOf(const Bar& bar) const;
+    // The trough's press toward `x`, or none where the thumb lies under it.
+    std::optional<behaviour::ScrollPress> TroughPressAt(const Bar& bar, double x) const;
 
-    // A held arrow (a step of one) or trough (a track step toward the
-    // pointer), repeated while the button or finger stays down.
-    struct Press {
-        int bar = -1;
-        int direction = 0;
-        bool trough = false;
-        double pointerX = 0;
+    // A press on an arrow or the trough; while `held`, repeated until the
+    // pointer that pressed it lets go. It belongs to that pointer: another
+    // finger neither ends nor steers it.
+    struct BarPress {
+        std::size_t bar;
+        behaviour::ScrollPress part;
+        int pointerId;
+        double pointerX;
+        bool held;
         long timer = 0;
-    } press;
+    };
+    std::optional<BarPress> press;  // the press being held
+    void BeginPress(const BarPress& begun);
+    void StepPress();
+    static void RepeatPress(void* window);
+    void EndPress();
+    void FocusAndCapture(Bar& bar, const emscripten::val& pressed, int pointerId);
 
-    bool thumbMoving = false;
-    bool shown = false;
+    // The bar whose thumb is being dragged, and the pointer that drags it
+    // where the press came after the program took over.
+    std::optional<std::size_t> draggedBar;
+    std::optional<int> thumbPointer;
+    // Whether the last press on a range input was on its trough, whose
+    // default (the thumb jumping to the pointer) the mouse and touch events
+    // that follow it must not do.
+    bool troughPressed = false;
+
+    bool takenOver = false;
     std::string lastSaid;
     ResultColours resultColours{ResultBlack, CeilingRed};
 };

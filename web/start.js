@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Starts the program in the page, says in German when it cannot, and keeps
-// the page for offline use once the window shows.
+// Starts the program in the page, notes the presses on the scroll bars until
+// it runs, says in German when it cannot, and keeps the page for offline use
+// once the window shows.
 "use strict";
 (() => {
   const failure = document.getElementById("failure");
@@ -16,16 +17,65 @@
     return;
   }
 
-  // After one visit the page starts with no network (sw.js). When a new
-  // version has taken over, the page shows it at once.
+  // After one visit the page starts with no network (sw.js). A new version
+  // shows at the next visit: a page in use is never reloaded.
   function keepForOffline() {
-    if (!("serviceWorker" in navigator)) return;
-    const hadVersion = !!navigator.serviceWorker.controller;
-    navigator.serviceWorker.addEventListener("controllerchange", () => {
-      if (hadVersion) location.reload();
-    });
-    navigator.serviceWorker.register("sw.js").catch(error => console.warn("no offline copy:", error));
+    if ("serviceWorker" in navigator)
+      navigator.serviceWorker.register("sw.js").catch(error => console.warn("no offline copy:", error));
   }
+
+  // The window acts from its first frame. A press on a scroll bar's arrow
+  // or trough is noted here, and the program performs it once it runs, a
+  // held one as held still; the thumb, the boxes and the list are the
+  // browser's own meanwhile. The trough's default would have the thumb jump.
+  const presses = [];
+  let trough;
+  const thumbWidth = () => {
+    const probe = document.createElement("i");
+    probe.style.position = "absolute";
+    probe.style.width = "var(--thumb-width)";
+    document.getElementById("window").append(probe);
+    const width = probe.offsetWidth;
+    probe.remove();
+    return width;
+  };
+  const letGo = event => {
+    for (const press of presses)
+      if (event.pointerId === undefined || event.pointerId === press.pointerId) press.held = false;
+  };
+  const listeners = {
+    pointerdown(event) {
+      const target = event.target, bar = target.parentElement;
+      trough = false;
+      if (event.button || !bar?.matches(".scroll-bar")) return;
+      const input = bar.querySelector("input");
+      let part = target.matches(".left") ? "left" : "right";
+      if (target === input) {
+        const box = input.getBoundingClientRect(), width = thumbWidth();
+        const middle = box.left + width / 2 + (input.value - input.min) / (input.max - input.min) * (box.width - width);
+        trough = Math.abs(event.clientX - middle) > width / 2;
+        if (!trough) return;
+        part = "trough";
+      }
+      event.preventDefault();
+      if (presses.some(press => press.held)) return;  // another finger holds one
+      input.focus({ preventScroll: true });
+      target.setPointerCapture(event.pointerId);
+      presses.push({ bar: bar.id, part, pointerId: event.pointerId, x: event.clientX, held: true });
+    },
+    pointermove(event) {
+      for (const press of presses) if (press.held && press.pointerId === event.pointerId) press.x = event.clientX;
+    },
+    pointerup: letGo, pointercancel: letGo, lostpointercapture: letGo,
+    blur: event => event.target === window && letGo(event),
+    visibilitychange: event => document.hidden && letGo(event),
+    mousedown: event => trough && event.preventDefault(),
+    touchstart: event => trough && event.preventDefault(),
+  };
+  const listen = method => {
+    for (const type in listeners) window[method](type, listeners[type], { capture: true, passive: false });
+  };
+  listen("addEventListener");
 
   function run() {
     if (typeof Ovinta !== "function") {
@@ -40,7 +90,14 @@
       },
     }).then(program => {
       if (failed) return;
-      program.start();
+      listen("removeEventListener");
+      try {
+        program.start(presses);
+      } catch (error) {
+        fail("Ovinta konnte nicht geladen werden.");
+        console.error(error);
+        return;
+      }
       status.textContent = "Ovinta ist bereit.";
       // The worker's start would otherwise compete with the first frame.
       setTimeout(keepForOffline, 1000);

@@ -69,14 +69,15 @@ class Marionette:
 
 
 @contextlib.contextmanager
-def served(folder):
-    """The page's folder served on a port of its own, and a headless Firefox
-    ESR that has it open: (Marionette client, server, scratch folder)."""
+def served(folder, handler=None):
+    """The page's folder served on a port of its own (by `handler`), and a
+    headless Firefox ESR that has it open: (Marionette client, server,
+    scratch folder)."""
     if not shutil.which("firefox-esr"):
         print("firefox-esr is not installed")
         raise SystemExit(77)
     scratch = tempfile.TemporaryDirectory(prefix="ovinta-firefox-")
-    server = web.PageServer(folder)
+    server = web.PageServer(folder, handler=handler)
     profile = os.path.join(scratch.name, "profile")
     os.mkdir(profile)
     shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox_user.js"),
@@ -119,10 +120,13 @@ class Page(web.WindowInPage):
     """The page open in Firefox, once its window is shown; places are in CSS
     pixels from the window's top-left corner."""
 
-    def __init__(self, driver, origin, timeout=90):
+    def __init__(self, driver, origin=None, timeout=90, program=True):
+        """Opens the page at `origin`, or, without one, waits for the page the
+        browser is opening; without `program`, waits only for the window."""
         self.driver = driver
-        driver.command("WebDriver:Navigate", {"url": origin + "/"})
-        self.await_window(timeout)
+        if origin:
+            driver.command("WebDriver:Navigate", {"url": origin + "/"})
+        self.await_window(timeout, program)
 
     def pointer(self, *actions):
         self.driver.perform({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},

@@ -11,12 +11,7 @@ import sys
 import page_session as web
 
 folder, engine = sys.argv[1], sys.argv[2]
-if engine == "firefox":
-    import firefox_session as session
-elif engine == "webkit":
-    import webkit_session as session
-else:
-    session = web
+session = web.engine_session(engine)
 
 
 def place(name):

@@ -208,10 +208,11 @@ def end_processes_naming(folder, patience=5):
 
 
 @contextlib.contextmanager
-def served_to(start_browser, folder, **browser_options):
-    """The page served from `folder`, a browser that `start_browser` starts
-    for it and a scratch folder, all ended afterwards."""
-    server = PageServer(folder)
+def served_to(start_browser, folder, handler=None, **browser_options):
+    """The page served from `folder` (by `handler`, a PageHandler of the
+    caller's own), a browser that `start_browser` starts for it and a
+    scratch folder, all ended afterwards."""
+    server = PageServer(folder, handler=handler)
     scratch = tempfile.TemporaryDirectory(prefix="ovinta-web-test-")
     try:
         with start_browser(**browser_options) as driver:
@@ -221,10 +222,22 @@ def served_to(start_browser, folder, **browser_options):
         scratch.cleanup()
 
 
-def served(folder, **browser_options):
+def engine_session(engine):
+    """The session of a browser engine by its name: chromium (this one's),
+    firefox or webkit."""
+    if engine == "firefox":
+        import firefox_session as session
+    elif engine == "webkit":
+        import webkit_session as session
+    else:
+        session = sys.modules[__name__]
+    return session
+
+
+def served(folder, handler=None, **browser_options):
     """The page in a headless Chromium: (driver, server, scratch folder)."""
     skip_unless_browser()
-    return served_to(browser, folder, **browser_options)
+    return served_to(browser, folder, handler, **browser_options)
 
 
 def wait_for(driver, script, what, timeout=60):
@@ -286,6 +299,17 @@ class WindowInPage:
 
     def result(self):
         return self.text_of("lblResult")
+
+    def bar_value(self, name):
+        """A scroll bar's value, in seconds."""
+        return self.execute(f"return control({name!r}).querySelector('input').valueAsNumber;")
+
+    def bar_value_beyond(self, name, bound, timeout=10):
+        """A scroll bar's value once it exceeds `bound`, or after `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while (value := self.bar_value(name)) <= bound and time.monotonic() < deadline:
+            time.sleep(0.02)
+        return value
 
     def thumb_middle(self, name):
         """Where a scroll bar's thumb has its middle on the page now: the range
@@ -434,3 +458,17 @@ class Checks:
 
     def exit(self):
         sys.exit(1 if self.failures else 0)
+
+
+def still_after(read, repeats=6):
+    """What `read` gives once a held press, were it still going, would have
+    repeated `repeats` times (at 50 ms each): there is no event to await
+    for a press that has rightly stopped, so this watches for that long,
+    and gives the first value that differs from the one at the start."""
+    first = read()
+    deadline = time.monotonic() + repeats * 0.05
+    while time.monotonic() < deadline:
+        if (now := read()) != first:
+            return now
+        time.sleep(0.01)
+    return first

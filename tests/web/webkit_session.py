@@ -104,22 +104,22 @@ def browser(scale=1, width=1024, height=768):
             shutil.rmtree(scratch, ignore_errors=True)
 
 
-def served(folder, **browser_options):
-    """The page's folder on a port of its own and a MiniBrowser for it:
-    (driver, server, scratch folder)."""
+def served(folder, handler=None, **browser_options):
+    """The page's folder on a port of its own (served by `handler`) and a
+    MiniBrowser for it: (driver, server, scratch folder)."""
     skip_unless_webkit()
-    return web.served_to(browser, folder, **browser_options)
+    return web.served_to(browser, folder, handler, **browser_options)
 
 
 class Page(web.WindowInPage):
     """The page open in WebKit, once its window is shown; places are in CSS
     pixels from the window's top-left corner."""
 
-    def __init__(self, driver, origin=None, timeout=90):
+    def __init__(self, driver, origin=None, timeout=90, program=True):
         self.driver = driver
         if origin:
             driver.get(origin + "/")
-        self.await_window(timeout)
+        self.await_window(timeout, program)
 
     def pointer(self, *places):
         """The mouse through WebDriver's actions: to each place in turn (x, y

@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""A dragged thumb says nothing while it moves and its result once it is let
+go, as on the desktop; a drag that ends on the value where it began, which
+brings the browser's range input no `change`, leaves nothing half-done: the
+results after it are said as before.
+  drag_release_test.py PAGE_FOLDER
+"""
+import sys
+import time
+
+import page_session as web
+
+checks = web.Checks()
+with web.served(sys.argv[1]) as (driver, server, scratch):
+    page = web.Page(driver, server.origin)
+    # The words as they reach the live region, each change of its text.
+    page.execute("""window.spokenWords = [];
+        const region = document.getElementById('spoken-result');
+        new MutationObserver(() => window.spokenWords.push(region.textContent))
+            .observe(region, {childList: true, characterData: true, subtree: true});""")
+    spoken = lambda: page.execute("return window.spokenWords;")
+    value = lambda: page.execute("return control('scrMPGSize').querySelector('input').valueAsNumber;")
+    x, y, w, h = web.DESIGN_PLACES["scrMPGSize"]
+
+    def drag_thumb(*offsets, thumb=None):
+        """Presses the stream's thumb (at `thumb`, or at its middle), moves by
+        each offset from where it was pressed in turn, and lets go; gives
+        the results shown on the way."""
+        thumb = thumb or page.thumb_middle("scrMPGSize")
+        page.mouse_to(thumb, page.top + y + h / 2)
+        page.mouse_button("mousePressed")
+        shown = []
+        for offset in offsets:
+            page.mouse_to(thumb + offset, page.top + y + h / 2)
+            shown.append(page.result())
+        page.mouse_button("mouseReleased")
+        return shown
+
+    # The thumb first to a whole pixel, the value that pixel gives, so that
+    # a drag back to it gives that value again.
+    pixel = round(page.thumb_middle("scrMPGSize")) - 3
+    drag_thumb(pixel - page.thumb_middle("scrMPGSize"))
+    page.execute("window.spokenWords = [];")
+    start = value()
+    before = page.result()
+    shown = drag_thumb(-10, -20, -30, -20, -10, 0, thumb=pixel)
+    back = value()
+    checks.expect(back == start and before not in shown[:3] and page.result() == before,
+                  f"the thumb dragged away and back to where it began ({start} → {back}), the results following "
+                  f"it ({shown})")
+    checks.expect(spoken() == [], f"nothing is said of the drag that changed nothing ({spoken()})")
+
+    page.click("cbStream(1)", dx=6)
+    result = page.result_other_than(before)
+    words = page.execute("return window.spokenWords.at(-1) ?? '';")
+    checks.expect(result in words, f"then a click on a box: its result is said ({words!r}, {result!r})")
+
+    said = len(spoken())
+    shown = drag_thumb(-10, -20, -30)
+    moved = page.result()
+    deadline = time.monotonic() + 10
+    while len(spoken()) == said and time.monotonic() < deadline:
+        time.sleep(0.05)
+    new = spoken()[said:]
+    checks.expect(len(new) == 1 and moved in new[0] and moved != result,
+                  f"a drag that ends elsewhere says its result once, when let go ({shown}, {new})")
+checks.exit()

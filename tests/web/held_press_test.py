@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""A held arrow or trough belongs to the pointer that pressed it, as on the
+desktop: a second finger's touch, move and release neither end it nor steer
+it; it ends when its own finger is cancelled or lifted, when the window loses
+the focus, when its tab is hidden, and when the bar loses the pointer's
+capture. An arrow's press gives the bar the focus, as a click does on the
+desktop.
+  held_press_test.py PAGE_FOLDER
+"""
+import sys
+
+import page_session as web
+
+checks = web.Checks()
+
+
+disc = web.DESIGN_PLACES["scrCDSize"]
+stream = web.DESIGN_PLACES["scrMPGSize"]
+disc_right_arrow = (disc[0] + disc[2] - 6, disc[1] + disc[3] / 2)
+disc_trough_far_right = (disc[0] + disc[2] - 30, disc[1] + disc[3] / 2)
+stream_left_arrow = (stream[0] + 6, stream[1] + stream[3] / 2)
+stream_right_arrow = (stream[0] + stream[2] - 6, stream[1] + stream[3] / 2)
+
+# Two fingers on a phone's touch screen.
+with web.served(sys.argv[1], phone=True, width=390, height=844) as (driver, server, scratch):
+    page = web.Page(driver, server.origin)
+    scale = page.execute("return window_element().getBoundingClientRect().width;") / web.WINDOW_SIZE[0]
+
+    def finger(number, place):
+        return {"x": page.left + place[0] * scale, "y": page.top + place[1] * scale, "id": number,
+                "radiusX": 4, "radiusY": 4, "force": 1}
+
+    def touch(kind, *fingers):
+        # touchStart and touchMove name every finger down; touchEnd the ones lifted.
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": list(fingers)})
+
+    # The first finger holds the disc's right arrow; the second taps beside
+    # it, then presses the stream's arrow.
+    first = finger(1, disc_right_arrow)
+    touch("touchStart", first)
+    repeating = page.bar_value_beyond("scrCDSize", 4803)
+    label = finger(2, web.middle("lblX(1)"))
+    touch("touchStart", first, label)
+    touch("touchEnd", label)
+    lifted = page.bar_value("scrCDSize")
+    after = page.bar_value_beyond("scrCDSize", lifted + 3)
+    checks.expect(repeating > 4803 and after > lifted + 3,
+                  f"a second finger's lift leaves the held arrow repeating ({repeating}, {lifted} → {after})")
+    touch("touchStart", first, finger(2, stream_left_arrow))
+    pressed = page.bar_value("scrCDSize")
+    after = page.bar_value_beyond("scrCDSize", pressed + 3)
+    checks.expect(after > pressed + 3 and page.bar_value("scrMPGSize") == 3600,
+                  f"a second finger on the other bar's arrow neither ends the press nor starts its own "
+                  f"(disc {pressed} → {after}, stream {page.bar_value('scrMPGSize')})")
+    touch("touchCancel")
+    cancelled = page.bar_value("scrCDSize")
+    checks.expect(web.still_after(lambda: page.bar_value("scrCDSize")) == cancelled,
+                  f"the fingers cancelled, the press ends ({cancelled})")
+    checks.expect(page.execute("return document.activeElement === control('scrCDSize').querySelector('input');"),
+                  "the arrow's press gave its bar the focus")
+
+    # The first finger holds the disc's trough near its right end; the
+    # second moves near the thumb's start, which would stop the steps there
+    # if it steered the press.
+    page = web.Page(driver)
+    first = finger(1, disc_trough_far_right)
+    touch("touchStart", first)
+    near_thumb = finger(2, web.middle("lblX(1)"))
+    touch("touchStart", first, near_thumb)
+    thumb_x = (page.thumb_middle("scrCDSize") - page.left) / scale + 4
+    for step in range(1, 6):
+        moved = finger(2, (web.middle("lblX(1)")[0] + (thumb_x - web.middle("lblX(1)")[0]) * step / 5,
+                           web.middle("lblX(1)")[1]))
+        touch("touchMove", first, moved)
+    reached = page.bar_value_beyond("scrCDSize", 6600)
+    touch("touchEnd", first, moved)
+    checks.expect(reached > 6600, f"a second finger's moves do not steer the held trough, which steps on toward "
+                                  f"the first finger ({reached})")
+
+# The mouse, and the window's focus, sight and capture.
+with web.served(sys.argv[1]) as (driver, server, scratch):
+    page = web.Page(driver, server.origin)
+    arrow = "control('scrMPGSize').querySelector('.arrow.right')"
+
+    def hidden_by_another_tab():
+        first = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        driver.close()
+        driver.switch_to.window(first)
+
+    def capture_lost():
+        # The browser tells of the loss once it next handles the pointer.
+        page.execute(f"""window.captureLost = false;
+            {arrow}.addEventListener('lostpointercapture', () => window.captureLost = true, {{once: true}});
+            {arrow}.releasePointerCapture(1);""")
+        web.wait_for(driver, "return window.captureLost;", "the arrow to lose the pointer's capture", timeout=10)
+
+    endings = [
+        ("the window loses the focus", lambda: page.execute("window.dispatchEvent(new FocusEvent('blur'));")),
+        ("another tab hides the window's", hidden_by_another_tab),
+        ("the arrow loses the pointer's capture", capture_lost),
+        ("the mouse button is let go away from the bar", lambda: (page.mouse_to(page.left + 300, page.top + 300),
+                                                                  page.mouse_button("mouseReleased"))),
+    ]
+    for what, end in endings:
+        page.mouse_to(page.left + stream_right_arrow[0], page.top + stream_right_arrow[1])
+        page.mouse_button("mousePressed")
+        start = page.bar_value("scrMPGSize")
+        captured = page.execute(f"return {arrow}.hasPointerCapture(1);")
+        repeating = page.bar_value_beyond("scrMPGSize", start + 3)
+        end()
+        ended = page.bar_value("scrMPGSize")
+        after = web.still_after(lambda: page.bar_value("scrMPGSize"))
+        checks.expect(captured and repeating > start + 3 and after == ended,
+                      f"a held arrow, which takes the pointer's capture ({captured}), ends when {what} "
+                      f"({start} → {repeating}, {ended} → {after})")
+        if page.button_down:
+            page.mouse_button("mouseReleased")
+checks.exit()
