@@ -38,8 +38,8 @@ constexpr bool ControlsAreInReadingOrder() {
     }
     return true;
 }
-// The markup follows the description's order, which a screen reader reads
-// as it is drawn only while it is this one.
+// The elements go in the description's order: it must stay the order in
+// which the window is read.
 static_assert(ControlsAreInReadingOrder());
 
 std::string Escaped(std::string_view text) {
@@ -69,7 +69,7 @@ std::string Pixels(int pixels) {
     return "calc(" + std::to_string(pixels) + " * var(--px))";
 }
 
-std::string Font(const design::FontDesign& font) {
+std::string FontRules(const design::FontDesign& font) {
     std::string family = "\"" + std::string(font.face) + "\"";
     std::string_view rest = font.fallbacks;
     while (!rest.empty()) {
@@ -192,7 +192,7 @@ std::string WindowStyle() {
     std::string style = ":root { --window-width: " + std::to_string(window.width) +
                         "; --window-height: " + std::to_string(window.height) + "; }\n";
     style += "#window { width: " + Pixels(window.width) + "; height: " + Pixels(window.height) +
-             "; " + Font(design::WindowFont) +
+             "; " + FontRules(design::WindowFont) +
              " --thumb-width: " + Pixels(ThumbWidthPixels) + "; }\n";
     for (const ControlDesign& control : design::Controls) {
         const Rect place = design::ToPixels(control.place);
@@ -200,7 +200,7 @@ std::string WindowStyle() {
                  "; top: " + Pixels(place.top) + "; width: " + Pixels(place.width) +
                  "; height: " + Pixels(place.height) + ";";
         if (control.font != design::FontRole::Window) {
-            style += " " + Font(design::Font(control.font));
+            style += " " + FontRules(design::Font(control.font));
         }
         style += " }\n";
     }
