@@ -172,13 +172,14 @@ std::string TitleMarkup() {
     return "<title>" + Escaped(design::WindowCaption) + "</title>";
 }
 
-std::string HeadingMarkup() {
-    return "<h1 class=\"for-screen-readers\">" + Escaped(design::WindowCaption) + "</h1>";
-}
-
 std::string WindowMarkup() {
     const ShownWindow shown = behaviour::Loaded();
-    std::string markup = "<div id=\"window\">\n";
+    // The page has no caption bar: the caption is a heading for screen
+    // readers only, in the window's corner. There, above the first row,
+    // Orca reads it as the page loads; before the window, Orca beside
+    // Chromium went to the list instead.
+    std::string markup = "<div id=\"window\">\n<h1 class=\"for-screen-readers\">" +
+                         Escaped(design::WindowCaption) + "</h1>\n";
     for (const ControlDesign& control : design::Controls) {
         markup += Element(control, shown) + "\n";
     }

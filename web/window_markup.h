@@ -12,14 +12,12 @@ namespace ovinta::markup {
 // A scroll bar's arrows are squares of its height; its thumb is this wide.
 inline constexpr int ThumbWidthPixels = 16;
 
-// The window's caption as the page's title, and as its heading: the page
-// has no caption bar, so the heading is for screen readers only.
+// The window's caption as the page's title.
 std::string TitleMarkup();
-std::string HeadingMarkup();
 
-// The window's elements in reading order, row by row: a screen reader's
-// browse mode reads them as they are drawn. The design's Tab order is the
-// program's to keep.
+// The window: its caption as the page's heading, then its elements in
+// reading order, row by row, so that a screen reader's browse mode reads
+// them as they are drawn. The design's Tab order is the program's to keep.
 std::string WindowMarkup();
 
 // The window's size, places and fonts, as style rules (the page's security

@@ -2,8 +2,8 @@
 // Writes the page with the window and its style in it, for the page's build,
 // as this machine's build paints the icons:
 //   write_window_markup PAGE_TEMPLATE STYLE PAGE
-// The template holds "<!-- title -->", "<!-- heading -->" and
-// "<!-- window -->" where the window's caption and elements go,
+// The template holds "<!-- title -->" and "<!-- window -->" where the
+// window's caption and the window go,
 // "<!-- style -->" where the style goes, and 'style-digest' in its security
 // policy, which then allows that one style by its SHA-256 digest. In the page
 // itself, the style needs no request of its own before the first frame.
@@ -128,7 +128,6 @@ int main(int argc, char** argv) {
     if (!Replace(page, "'style-digest'", "'sha256-" + Base64(Sha256(style)) + "'") ||
         !Replace(page, "<!-- style -->", "<style>" + style + "</style>") ||
         !Replace(page, "<!-- title -->", ovinta::markup::TitleMarkup()) ||
-        !Replace(page, "<!-- heading -->", ovinta::markup::HeadingMarkup()) ||
         !Replace(page, "<!-- window -->", ovinta::markup::WindowMarkup())) {
         return 1;
     }
