@@ -175,9 +175,9 @@ std::string TitleMarkup() {
 std::string WindowMarkup() {
     const ShownWindow shown = behaviour::Loaded();
     // The page has no caption bar: the caption is a heading for screen
-    // readers only, in the window's corner. There, above the first row,
-    // Orca reads it as the page loads; before the window, Orca beside
-    // Chromium went to the list instead.
+    // readers only, in the window. Orca beside Chromium rests its caret on
+    // it as the page loads, and follows the list's selection at the load
+    // step there only where the caret and the list are outside one block.
     std::string markup = "<div id=\"window\">\n<h1 class=\"for-screen-readers\">" +
                          Escaped(design::WindowCaption) + "</h1>\n";
     for (const ControlDesign& control : design::Controls) {

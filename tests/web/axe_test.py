@@ -66,7 +66,9 @@ for scheme in ("light", "dark"):
         page = web.Page(driver, server.origin)
         audit(driver, page, f"the start, {scheme}")
         ceiling.move_disc_bar_to_its_end(page)
-        checks.expect(page.result_red(), f"the ceiling, {scheme}: the result shows in its red")
+        described = page.execute("return control('lblResult').getAttribute('aria-description');")
+        checks.expect(described.startswith("Obergrenze"), f"the ceiling, {scheme}: the result is the ceiling "
+                                                          f"({described!r})")
         audit(driver, page, f"the ceiling, {scheme}")
 
 with web.served(page_folder, ratio=3, width=390, height=844, phone=True) as (driver, server, scratch):
