@@ -7,12 +7,18 @@ the bytes that crossed the line until then. Beside it, in turn, the floor:
 a page of nothing but the result's text, at the result's place. Each is
 served with its files' compressed forms: from this machine's own server,
 over a 10 Mbit/s line with 40 ms latency, and on Lighthouse's mobile
-profile (1.6 Mbit/s, 150 ms, the CPU slowed 4 times).
-  page_bench.py PAGE_FOLDER [RUNS]
+profile (1.6 Mbit/s, 150 ms, the CPU slowed 4 times). Then, where its npm
+folder is given, Lighthouse's four scores of the page (performance,
+accessibility, best practices, SEO) on its mobile and its desktop profile,
+in the same Chromium, served the same way.
+  page_bench.py PAGE_FOLDER [RUNS [LIGHTHOUSE_NPM_FOLDER]]
 """
 import collections
+import json
 import os
+import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -22,6 +28,7 @@ import page_session as web  # noqa: E402
 
 page_folder = sys.argv[1]
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+lighthouse_folder = sys.argv[3] if len(sys.argv) > 3 else None
 web.skip_unless_browser()
 
 # Looks in every frame from the start for the result's text, and notes when
@@ -135,3 +142,59 @@ print(f"page: first frame x{median[here, 'ovinta', 'first'] / median[here, 'floo
       f"{median[here, 'ovinta', 'next'] / median[here, 'floor', 'next']:.2f}; at 10 Mbit/s "
       f"{median[slow, 'ovinta', 'first'] / 1000:.2f} s, on a slow phone {median[mobile, 'ovinta', 'first'] / 1000:.2f} s"
       f" · {bytes_until_shown['ovinta'] / 1e3:.1f} KB before the result")
+
+
+# Lighthouse, each profile measured in turn, 3 times: the median of each
+# score, and the timings of the run with the median performance.
+LIGHTHOUSE_CATEGORIES = ("performance", "accessibility", "best-practices", "seo")
+LIGHTHOUSE_TIMINGS = ("first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
+                      "cumulative-layout-shift", "speed-index")
+
+
+def lighthouse_run(program, origin, profile):
+    """One Lighthouse run on `profile` (mobile or desktop), with a profile,
+    temporary and home folder of its own: its report as a dict."""
+    scratch = tempfile.mkdtemp(prefix="ovinta-lighthouse-")
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
+    environment.update(CHROME_PATH=web.find_chromium(), TMPDIR=scratch, HOME=scratch, XDG_CONFIG_HOME=scratch,
+                       XDG_CACHE_HOME=scratch, XDG_RUNTIME_DIR=scratch)
+    flags = "--headless=new --disable-gpu --no-first-run --disable-dev-shm-usage --disable-background-networking"
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        flags += " --no-sandbox"  # Chromium's sandbox refuses root
+    report = os.path.join(scratch, "report.json")
+    try:
+        subprocess.run([program, origin + "/", "--quiet", "--output=json", f"--output-path={report}",
+                        "--only-categories=" + ",".join(LIGHTHOUSE_CATEGORIES), f"--chrome-flags={flags}",
+                        *(["--preset=desktop"] if profile == "desktop" else [])],
+                       env=environment, check=True, timeout=300, stdout=subprocess.DEVNULL)
+        with open(report, encoding="utf-8") as file:
+            return json.load(file)
+    finally:
+        web.end_processes_naming(scratch)
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if lighthouse_folder:
+    program = os.path.join(lighthouse_folder, "node_modules", ".bin", "lighthouse")
+    server = web.PageServer(page_folder, encodings=("br", "gzip"))
+    summary = []
+    try:
+        for profile in ("mobile", "desktop"):
+            reports = [lighthouse_run(program, server.origin, profile) for _ in range(3)]
+            scores = {category: statistics.median(round(r["categories"][category]["score"] * 100) for r in reports)
+                      for category in LIGHTHOUSE_CATEGORIES}
+            typical = sorted(reports, key=lambda r: r["categories"]["performance"]["score"])[1]
+            print(f"page: Lighthouse {typical['lighthouseVersion']}, {profile} (3 runs, medians): " +
+                  ", ".join(f"{category} {score:.0f}" for category, score in scores.items()))
+            print("  " + ", ".join(f"{audit} {typical['audits'][audit]['displayValue']}"
+                                   for audit in LIGHTHOUSE_TIMINGS))
+            short = [f"{audit['id']} ({audit.get('displayValue') or audit['score']})"
+                     for audit in typical["audits"].values()
+                     if audit.get("score") is not None and audit["score"] < 1
+                     and audit.get("scoreDisplayMode") in ("binary", "numeric", "metricSavings")]
+            print("  short of full marks: " + (", ".join(short) or "nothing"))
+            summary.append(f"{profile} " + "/".join(f"{score:.0f}" for score in scores.values()))
+    finally:
+        server.stop()
+    print("page: Lighthouse performance/accessibility/best practices/SEO " + " · ".join(summary))

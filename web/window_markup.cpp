@@ -1,20 +1,46 @@
 // SPDX-License-Identifier: MIT
 #include "window_markup.h"
 
-#include "display_texts.h"
-#include "fill_bitrate.h"
+#include "window_behaviour.h"
 #include "window_design.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace ovinta::markup {
 
 namespace {
 
+using behaviour::ShownWindow;
 using design::ControlDesign;
 using design::ControlKind;
+using design::Rect;
+
+// Read row by row: `later` starts below the middle of `earlier`, or the two
+// share a row (each starts above the other's middle) and `later` stands to
+// its right. The picture beside the list spans several such rows.
+constexpr int Middle(const Rect& place) {
+    return place.top + place.height / 2;
+}
+constexpr bool ReadAfter(const Rect& earlier, const Rect& later) {
+    const bool sameRow = later.top < Middle(earlier) && earlier.top < Middle(later);
+    return later.top >= Middle(earlier) || (sameRow && later.left > earlier.left);
+}
+constexpr bool ControlsAreInReadingOrder() {
+    for (std::size_t first = 0; first < design::Controls.size(); ++first) {
+        for (std::size_t second = first + 1; second < design::Controls.size(); ++second) {
+            const Rect& earlier = design::Controls[first].place;
+            const Rect& later = design::Controls[second].place;
+            if (!ReadAfter(earlier, later) || ReadAfter(later, earlier)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+// The elements go in the description's order: it must stay the order in
+// which the window is read.
+static_assert(ControlsAreInReadingOrder());
 
 std::string Escaped(std::string_view text) {
     std::string escaped;
@@ -34,12 +60,16 @@ std::string Attribute(std::string_view name, std::string_view value) {
     return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
 }
 
+std::string Attribute(std::string_view name, int value) {
+    return Attribute(name, std::to_string(value));
+}
+
 // A length in the window's pixels, which a phone's page scales as a whole.
 std::string Pixels(int pixels) {
     return "calc(" + std::to_string(pixels) + " * var(--px))";
 }
 
-std::string FontFamily(const design::FontDesign& font) {
+std::string FontRules(const design::FontDesign& font) {
     std::string family = "\"" + std::string(font.face) + "\"";
     std::string_view rest = font.fallbacks;
     while (!rest.empty()) {
@@ -47,25 +77,27 @@ std::string FontFamily(const design::FontDesign& font) {
         family += ", \"" + std::string(rest.substr(0, comma)) + "\"";
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
     }
-    return family + ", sans-serif";
+    return "font-family: " + family + ", sans-serif; font-size: " + Pixels(font.pixelSize) +
+           "; font-weight: " + std::to_string(font.weight) + ";";
 }
 
-// The result the load step shows: the model's, for the controls' start.
-BitrateResult StartResult() {
-    BitrateInput input;
-    input.cdSeconds = design::CdSizeBar.initialValue;
-    input.mpgSeconds = design::MpgSizeBar.initialValue;
-    input.audio1 = 1;
-    input.audio2 = 1;
-    input.rateCode = AudioRateTable[design::StartRateIndex].rateCode;
-    return ComputeFillBitrate(input);
+// A control's text once the load step has run: what it wrote, or else what
+// the description gives.
+std::string_view ShownText(const ShownWindow& shown, design::ControlId id) {
+    for (const behaviour::FieldText& field : shown.update.fields) {
+        if (field.field == id) {
+            return field.text;
+        }
+    }
+    return design::Control(id).text;
 }
 
-const design::ScrollBarDesign& RangeOf(const ControlDesign& control) {
-    return control.id == design::CdSizeBar.id ? design::CdSizeBar : design::MpgSizeBar;
+const design::ScrollBarDesign& BarOf(const ControlDesign& control) {
+    return **std::find_if(design::ScrollBars.begin(), design::ScrollBars.end(),
+                          [&](const design::ScrollBarDesign* bar) { return bar->id == control.id; });
 }
 
-std::string Element(const ControlDesign& control) {
+std::string Element(const ControlDesign& control, const ShownWindow& shown) {
     const bool labelled = std::any_of(design::Controls.begin(), design::Controls.end(),
                                       [&](const ControlDesign& label) { return label.labels == control.name; });
     std::string common = Attribute("id", control.name);
@@ -76,42 +108,49 @@ std::string Element(const ControlDesign& control) {
         common += Attribute("aria-label", control.accessibleName);
     }
     switch (control.kind) {
-        case ControlKind::Label:
-            return control.labels.empty()
-                       ? "<div class=\"label\"" + common + ">" + Escaped(control.text) + "</div>"
-                       : "<label class=\"label\"" + common + Attribute("for", control.labels) + ">" +
-                             Escaped(control.text) + "</label>";
+        case ControlKind::Label: {
+            std::string text = Escaped(control.text);
+            if (!control.labels.empty()) {
+                text = "<label" + Attribute("for", control.labels) + ">" + text + "</label>";
+            }
+            // A bold caption heads the controls below it.
+            const char* element = control.font == design::FontRole::Heading ? "h2" : "div";
+            return "<" + std::string(element) + " class=\"label\"" + common + ">" + text + "</" + element + ">";
+        }
         case ControlKind::TextField:
             // A display: a click selects, Tab passes by.
             return "<input type=\"text\" class=\"field\" readonly tabindex=\"-1\"" + common +
-                   Attribute("value", control.text) + ">";
+                   Attribute("value", ShownText(shown, control.id)) + ">";
         case ControlKind::ScrollBar: {
-            const design::ScrollBarDesign& range = RangeOf(control);
+            const design::ScrollBarDesign& bar = BarOf(control);
+            const int value = behaviour::ValueOf(shown.state, bar.id);
             // Firefox gives a range input no orientation, and reads
-            // aria-orientation only where the role is written out.
+            // aria-orientation only where the role is written out; with the
+            // role, aria-valuenow goes with it. The value is said as the
+            // field beside the bar shows it.
             return "<div class=\"scroll-bar\"" + Attribute("id", control.name) +
                    "><span class=\"arrow left\"></span><input type=\"range\" role=\"slider\" "
                    "aria-orientation=\"horizontal\"" +
-                   Attribute("aria-label", control.accessibleName) +
-                   Attribute("min", std::to_string(range.minimum)) +
-                   Attribute("max", std::to_string(range.maximum)) +
-                   Attribute("step", std::to_string(range.arrowStep)) +
-                   Attribute("value", std::to_string(range.initialValue)) +
-                   Attribute("aria-valuetext", FormatMinSec(range.initialValue)) +
+                   Attribute("aria-label", control.accessibleName) + Attribute("min", bar.minimum) +
+                   Attribute("max", bar.maximum) + Attribute("step", bar.arrowStep) + Attribute("value", value) +
+                   Attribute("aria-valuenow", value) +
+                   Attribute("aria-valuetext", ShownText(shown, bar.minSecField)) +
                    "><span class=\"arrow right\"></span></div>";
         }
         case ControlKind::CheckBox:
-            return "<label class=\"check-box\"" + common + "><input type=\"checkbox\" checked>" +
-                   Escaped(control.text) + "</label>";
+            return "<label class=\"check-box\"" + common + "><input type=\"checkbox\"" +
+                   (control.checked ? " checked" : "") + ">" + Escaped(control.text) + "</label>";
         case ControlKind::Picture:
-            // Decorative: the empty text keeps it from screen readers.
-            return "<img alt=\"\" src=\"stream.png\" srcset=\"stream.png 1x, stream@2x.png 2x, stream@3x.png 3x\"" +
+            // Decorative: the empty text keeps it from screen readers, but
+            // its tool-tip would make an image without a name of it again.
+            return "<img alt=\"\" aria-hidden=\"true\" src=\"stream.png\" "
+                   "srcset=\"stream.png 1x, stream@2x.png 2x, stream@3x.png 3x\"" +
                    common + ">";
         case ControlKind::List: {
             std::string list = "<select" + common + ">";
             for (std::size_t index = 0; index < AudioRateTable.size(); ++index) {
-                list += "<option" + Attribute("value", std::to_string(AudioRateTable[index].rateCode)) +
-                        (index == design::StartRateIndex ? " selected" : "") + ">" +
+                list += "<option" + Attribute("value", AudioRateTable[index].rateCode) +
+                        (static_cast<int>(index) == shown.state.rateIndex ? " selected" : "") + ">" +
                         Escaped(AudioRateTable[index].displayText) + "</option>";
             }
             return list + "</select>";
@@ -119,10 +158,9 @@ std::string Element(const ControlDesign& control) {
         case ControlKind::Result: {
             // Not a live region of its own: each result is said once, in
             // words, through the page's region, not at every step of a drag.
-            const BitrateResult result = StartResult();
-            return "<output aria-live=\"off\"" + common +
-                   Attribute("aria-description", design::ResultDescription(result)) + ">" +
-                   Escaped(FormatBitrate(result.kbps)) + "</output>";
+            const behaviour::ResultShown& result = *shown.update.result;
+            return "<output aria-live=\"off\"" + common + Attribute("aria-description", result.description) + ">" +
+                   Escaped(result.text) + "</output>";
         }
     }
     return {};
@@ -130,50 +168,40 @@ std::string Element(const ControlDesign& control) {
 
 }  // namespace
 
+std::string TitleMarkup() {
+    return "<title>" + Escaped(design::WindowCaption) + "</title>";
+}
+
 std::string WindowMarkup() {
-    // The browser's focus walks the document's order: the controls go in the
-    // order of the tab stops, each label and the picture before the next
-    // control that follows it in reading order.
-    std::string markup = "<div id=\"window\">\n";
-    std::array<bool, design::Controls.size()> written{};
-    const auto write = [&](std::size_t index) {
-        if (!written[index]) {
-            written[index] = true;
-            markup += Element(design::Controls[index]) + "\n";
-        }
-    };
-    for (design::ControlId id : design::TabOrder) {
-        const auto index = static_cast<std::size_t>(id);
-        for (std::size_t before = 0; before < index; ++before) {
-            const ControlKind kind = design::Controls[before].kind;
-            if (kind == ControlKind::Label || kind == ControlKind::Picture) {
-                write(before);
-            }
-        }
-        write(index);
-    }
-    for (std::size_t index = 0; index < design::Controls.size(); ++index) {
-        write(index);
+    const ShownWindow shown = behaviour::Loaded();
+    // The page has no caption bar: the caption is a heading for screen
+    // readers only, in the window. Orca beside Chromium rests its caret on
+    // it as the page loads, and follows the list's selection at the load
+    // step there only where the caret and the list are outside one block.
+    std::string markup = "<div id=\"window\">\n<h1 class=\"for-screen-readers\">" +
+                         Escaped(design::WindowCaption) + "</h1>\n";
+    for (const ControlDesign& control : design::Controls) {
+        markup += Element(control, shown) + "\n";
     }
     return markup + "</div>";
 }
 
 std::string WindowStyle() {
-    const design::Rect window = design::ToPixels(design::ClientArea);
-    std::string style = "#window { width: " + Pixels(window.width) + "; height: " + Pixels(window.height) +
-                        "; font-family: " + FontFamily(design::WindowFont) +
-                        "; font-size: " + Pixels(design::WindowFont.pixelSize) +
-                        "; --thumb-width: " + Pixels(ThumbWidthPixels) + "; }\n";
+    const Rect window = design::ToPixels(design::ClientArea);
+    // The window's size in its pixels, which a touch screen's pixel is
+    // reckoned from.
+    std::string style = ":root { --window-width: " + std::to_string(window.width) +
+                        "; --window-height: " + std::to_string(window.height) + "; }\n";
+    style += "#window { width: " + Pixels(window.width) + "; height: " + Pixels(window.height) +
+             "; " + FontRules(design::WindowFont) +
+             " --thumb-width: " + Pixels(ThumbWidthPixels) + "; }\n";
     for (const ControlDesign& control : design::Controls) {
-        const design::Rect place = design::ToPixels(control.place);
+        const Rect place = design::ToPixels(control.place);
         style += "[id=\"" + std::string(control.name) + "\"] { left: " + Pixels(place.left) +
                  "; top: " + Pixels(place.top) + "; width: " + Pixels(place.width) +
                  "; height: " + Pixels(place.height) + ";";
-        if (control.font == design::FontRole::Heading) {
-            style += " font-weight: " + std::to_string(design::HeadingFont.weight) + ";";
-        } else if (control.font == design::FontRole::Result) {
-            style += " font-family: " + FontFamily(design::ResultFont) +
-                     "; font-size: " + Pixels(design::ResultFont.pixelSize) + ";";
+        if (control.font != design::FontRole::Window) {
+            style += " " + FontRules(design::Font(control.font));
         }
         style += " }\n";
     }

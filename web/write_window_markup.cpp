@@ -2,10 +2,11 @@
 // Writes the page with the window and its style in it, for the page's build,
 // as this machine's build paints the icons:
 //   write_window_markup PAGE_TEMPLATE STYLE PAGE
-// The template holds "<!-- window -->" where the window goes, "<!-- style -->"
-// where the style goes, and 'style-digest' in its security policy, which then
-// allows that one style by its SHA-256 digest. In the page itself, the style
-// needs no request of its own before the first frame.
+// The template holds "<!-- title -->" and "<!-- window -->" where the
+// window's caption and the window go,
+// "<!-- style -->" where the style goes, and 'style-digest' in its security
+// policy, which then allows that one style by its SHA-256 digest. In the page
+// itself, the style needs no request of its own before the first frame.
 #include "window_markup.h"
 
 #include <array>
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     style += "\n/* The window's places and fonts. */\n" + ovinta::markup::WindowStyle();
     if (!Replace(page, "'style-digest'", "'sha256-" + Base64(Sha256(style)) + "'") ||
         !Replace(page, "<!-- style -->", "<style>" + style + "</style>") ||
+        !Replace(page, "<!-- title -->", ovinta::markup::TitleMarkup()) ||
         !Replace(page, "<!-- window -->", ovinta::markup::WindowMarkup())) {
         return 1;
     }

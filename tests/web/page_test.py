@@ -146,7 +146,9 @@ with web.browser() as driver:
         early = web.Page(driver, server.origin, timeout=20, program=False)
         ready = early.execute("return document.getElementById('page-status').textContent")
         early.click("cbStream(1)", dx=6)
-        early.press("Shift+Tab", "End")  # back to the disc's bar
+        # Back to the disc's bar, past the stream's: before the program
+        # runs, Tab takes the document's order, the window's rows.
+        early.press("Shift+Tab", "Shift+Tab", "End")
         early.await_window(30)
         checks.expect(not ready and early.result_until("2472 KBit/S") == "2472 KBit/S" and early.result_red()
                       and early.text_of("txtCDSize") == "120:00",

@@ -19,7 +19,7 @@ with web.served(sys.argv[1], ratio=ratio) as (driver, server, scratch):
                 controls: Object.fromEntries([...window_element().children].map(e => {
                     const r = e.getBoundingClientRect();
                     return [e.id, [r.left - w.left, r.top - w.top, r.width, r.height]]; })),
-                overflowing: [...window_element().querySelectorAll('*')]
+                overflowing: [...window_element().querySelectorAll('*:not(.for-screen-readers)')]
                     .filter(e => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
                     .map(e => e.id || e.parentElement.id)};""")
     left, top, width, height = shown["window"]
