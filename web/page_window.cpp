@@ -209,6 +209,8 @@ void PageWindow::Apply(const behaviour::WindowUpdate& update) {
         for (const Bar& bar : bars) {
             if (bar.design->minSecField == field.field) {
                 bar.input.call<void>("setAttribute", std::string("aria-valuetext"), field.text);
+                // Written out with the slider's role, Chromium reads the value here.
+                bar.input.call<void>("setAttribute", std::string("aria-valuenow"), std::to_string(Value(bar)));
             }
         }
     }

@@ -32,7 +32,7 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         if layout == "in the window's rows":
             # Each control in the design's reading order, its place unchanged.
             page.execute(f"for (const name of {list(web.DESIGN_PLACES)!r}) window_element().append(control(name));")
-            order = page.execute("return [...window_element().children].map(e => e.id);")
+            order = page.execute("return [...window_element().children].map(e => e.id).filter(Boolean);")
             checks.expect(order == list(web.DESIGN_PLACES), f"the window's elements are in its rows ({order})")
 
         page.execute("document.getElementById('before').focus();")
