@@ -105,11 +105,11 @@ WindowUpdate Refresh(const WindowState& state) {
     return update;
 }
 
-BarHandler ChangeOf(ControlId bar) {
+StateHandler ChangeOf(ControlId bar) {
     return bar == design::MpgSizeBar.id ? &scrMPGSize_Change : &scrCDSize_Change;
 }
 
-BarHandler ScrollOf(ControlId bar) {
+StateHandler ScrollOf(ControlId bar) {
     return bar == design::MpgSizeBar.id ? &scrMPGSize_Scroll : &scrCDSize_Scroll;
 }
 

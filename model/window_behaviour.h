@@ -77,11 +77,12 @@ ShownWindow Loaded();
 // runs, as both scroll bars' Change would.
 WindowUpdate Refresh(const WindowState& state);
 
-// The handler of a scroll bar's Change or Scroll: a dragged thumb is a
-// Scroll, every other change and the release a Change.
-using BarHandler = WindowUpdate (*)(const WindowState&);
-BarHandler ChangeOf(design::ControlId bar);
-BarHandler ScrollOf(design::ControlId bar);
+// A handler that takes nothing but the state: the list's, or a scroll bar's
+// Change or Scroll (a dragged thumb is a Scroll, every other change and the
+// release a Change).
+using StateHandler = WindowUpdate (*)(const WindowState&);
+StateHandler ChangeOf(design::ControlId bar);
+StateHandler ScrollOf(design::ControlId bar);
 
 // A scroll bar's value in the state, and the state with a new one.
 std::int16_t ValueOf(const WindowState& state, design::ControlId bar);

@@ -93,10 +93,10 @@ PageWindow::PageWindow(const val& earlyPresses)
     : elements(ControlElements()),
       windowElement(ElementById("window")),
       spokenResult(ElementById("spoken-result")),
-      bars{{{&design::CdSizeBar, FocusTarget(design::CdSizeBar.id), &PageWindow::scrCDSize_Change,
-             &PageWindow::scrCDSize_Scroll},
-            {&design::MpgSizeBar, FocusTarget(design::MpgSizeBar.id), &PageWindow::scrMPGSize_Change,
-             &PageWindow::scrMPGSize_Scroll}}} {
+      bars{{{&design::CdSizeBar, FocusTarget(design::CdSizeBar.id), behaviour::ChangeOf(design::CdSizeBar.id),
+             behaviour::ScrollOf(design::CdSizeBar.id)},
+            {&design::MpgSizeBar, FocusTarget(design::MpgSizeBar.id), behaviour::ChangeOf(design::MpgSizeBar.id),
+             behaviour::ScrollOf(design::MpgSizeBar.id)}}} {
     const val document = val::global("document");
 
     Listen(Element(ControlId::cbAudioBR), "change", BoundListener("cbAudioBR_Click"));
@@ -159,31 +159,14 @@ PageWindow::PageWindow(const val& earlyPresses)
     }
 }
 
-// The design's handlers: each runs the model's handler on what the controls
-// hold now and shows what it gives.
-
-void PageWindow::cbAudioBR_Click() {
-    Apply(behaviour::cbAudioBR_Click(Read()));
+// A notification of a control: the model's handler of its name runs on
+// what the controls hold now, and the window shows what it gives.
+void PageWindow::Run(behaviour::StateHandler handler) {
+    Apply(handler(Read()));
 }
 
-void PageWindow::cbStream_Click(int index) {
+void PageWindow::BoxClicked(int index) {
     Apply(behaviour::cbStream_Click(Read(), index));
-}
-
-void PageWindow::scrCDSize_Change() {
-    Apply(behaviour::scrCDSize_Change(Read()));
-}
-
-void PageWindow::scrCDSize_Scroll() {
-    Apply(behaviour::scrCDSize_Scroll(Read()));
-}
-
-void PageWindow::scrMPGSize_Change() {
-    Apply(behaviour::scrMPGSize_Change(Read()));
-}
-
-void PageWindow::scrMPGSize_Scroll() {
-    Apply(behaviour::scrMPGSize_Scroll(Read()));
 }
 
 behaviour::WindowState PageWindow::Read() const {
@@ -273,7 +256,7 @@ void PageWindow::MoveTo(Bar& bar, std::int16_t value) {
         return;  // at its end, a scroll bar stays and says nothing
     }
     bar.input.set("value", std::to_string(value));
-    (this->*bar.change)();
+    Run(bar.change);
 }
 
 // Where the range input draws its thumb, in the page's pixels: it keeps the
@@ -413,7 +396,7 @@ void PageWindow::PointerUp(const val& event) {
     thumbPointer.reset();
     if (draggedBar) {
         const std::size_t bar = *std::exchange(draggedBar, std::nullopt);
-        (this->*bars[bar].change)();
+        Run(bars[bar].change);
     }
 }
 
@@ -440,7 +423,7 @@ void PageWindow::ThumbMoved(std::size_t index, bool released) {
     } else {
         draggedBar = index;
     }
-    (this->*(released ? bar.change : bar.scroll))();
+    Run(released ? bar.change : bar.scroll);
 }
 
 void PageWindow::TabKey(const val& event) {
@@ -485,10 +468,10 @@ void Start(val earlyPresses) {
     pageWindow = std::make_unique<PageWindow>(earlyPresses);
 }
 void OnListClick(int, int, val) {
-    pageWindow->cbAudioBR_Click();
+    pageWindow->Run(&behaviour::cbAudioBR_Click);
 }
 void OnBoxClick(int index, int, val) {
-    pageWindow->cbStream_Click(index);
+    pageWindow->BoxClicked(index);
 }
 void OnThumbMoved(int bar, int released, val) {
     pageWindow->ThumbMoved(static_cast<std::size_t>(bar), released != 0);
@@ -502,23 +485,10 @@ void OnTroughPress(int bar, int, val event) {
 void OnArrowPress(int bar, int arrow, val event) {
     pageWindow->ArrowPress(static_cast<std::size_t>(bar), static_cast<ScrollPress>(arrow), event);
 }
-void OnSuppressDefault(int, int, val event) {
-    pageWindow->SuppressDefaultOfTroughPress(event);
-}
-void OnPointerMove(int, int, val event) {
-    pageWindow->PointerMove(event);
-}
-void OnPointerUp(int, int, val event) {
-    pageWindow->PointerUp(event);
-}
-void OnCaptureLost(int, int, val event) {
-    pageWindow->PressCaptureLost(event);
-}
-void OnHiddenOrLeft(int, int, val event) {
-    pageWindow->WindowHiddenOrLeft(event);
-}
-void OnTabKey(int, int, val event) {
-    pageWindow->TabKey(event);
+// An event that the window takes whole.
+template <void (PageWindow::*method)(const val&)>
+void OnEvent(int, int, val event) {
+    (pageWindow.get()->*method)(event);
 }
 void OnColourScheme(int, int, val) {
     pageWindow->ColourSchemeChanged();
@@ -537,11 +507,11 @@ EMSCRIPTEN_BINDINGS(page_window) {
     emscripten::function("scrollBarKey", &OnScrollBarKey);
     emscripten::function("troughPress", &OnTroughPress);
     emscripten::function("arrowPress", &OnArrowPress);
-    emscripten::function("suppressDefaultOfTroughPress", &OnSuppressDefault);
-    emscripten::function("pointerMove", &OnPointerMove);
-    emscripten::function("pointerUp", &OnPointerUp);
-    emscripten::function("pressCaptureLost", &OnCaptureLost);
-    emscripten::function("windowHiddenOrLeft", &OnHiddenOrLeft);
-    emscripten::function("tabKey", &OnTabKey);
+    emscripten::function("suppressDefaultOfTroughPress", &OnEvent<&PageWindow::SuppressDefaultOfTroughPress>);
+    emscripten::function("pointerMove", &OnEvent<&PageWindow::PointerMove>);
+    emscripten::function("pointerUp", &OnEvent<&PageWindow::PointerUp>);
+    emscripten::function("pressCaptureLost", &OnEvent<&PageWindow::PressCaptureLost>);
+    emscripten::function("windowHiddenOrLeft", &OnEvent<&PageWindow::WindowHiddenOrLeft>);
+    emscripten::function("tabKey", &OnEvent<&PageWindow::TabKey>);
     emscripten::function("colourSchemeChanged", &OnColourScheme);
 }

@@ -28,13 +28,10 @@ class PageWindow {
     // (start.js).
     explicit PageWindow(const emscripten::val& earlyPresses);
 
-    // The design's handlers, as the browser's events raise them.
-    void cbAudioBR_Click();
-    void cbStream_Click(int index);
-    void scrCDSize_Change();
-    void scrCDSize_Scroll();
-    void scrMPGSize_Change();
-    void scrMPGSize_Scroll();
+    // The design's handlers, as the browser's events raise them: the list's
+    // and a scroll bar's run with no argument, a box's with its index.
+    void Run(behaviour::StateHandler handler);
+    void BoxClicked(int index);
 
     // A scroll bar's own work, which a range input does not do as the
     // desktop's scroll bar does: its keys, its arrows and its trough, held
@@ -76,8 +73,8 @@ class PageWindow {
     struct Bar {
         const design::ScrollBarDesign* design;
         emscripten::val input;
-        void (PageWindow::*change)();
-        void (PageWindow::*scroll)();
+        behaviour::StateHandler change;
+        behaviour::StateHandler scroll;
     };
     std::array<Bar, design::ScrollBars.size()> bars;
     std::int16_t Value(const Bar& bar) const;
