@@ -427,7 +427,10 @@ void PageWindow::ThumbMoved(std::size_t index, bool released) {
 }
 
 void PageWindow::TabKey(const val& event) {
-    if (event["key"].as<std::string>() != "Tab" || HasModifierKey(event)) {
+    // WebKitGTK names Shift+Tab by GTK's key, ISO_Left_Tab; its code is Tab's.
+    constexpr int TabKeyCode = 9;
+    const bool tab = event["key"].as<std::string>() == "Tab" || event["keyCode"].as<int>() == TabKeyCode;
+    if (!tab || HasModifierKey(event)) {
         return;
     }
     const bool backwards = event["shiftKey"].as<bool>();
