@@ -156,11 +156,14 @@ std::string Element(const ControlDesign& control, const ShownWindow& shown) {
             return list + "</select>";
         }
         case ControlKind::Result: {
-            // Not a live region of its own: each result is said once, in
-            // words, through the page's region, not at every step of a drag.
+            // A paragraph, read where it stands: a screen reader's browse
+            // mode reads an <output>, a status, by its name alone, and beside
+            // Firefox a named <div> too. Nor is it a live region: each result
+            // is said once, in words, through the page's region, not at every
+            // step of a drag.
             const behaviour::ResultShown& result = *shown.update.result;
-            return "<output aria-live=\"off\"" + common + Attribute("aria-description", result.description) + ">" +
-                   Escaped(result.text) + "</output>";
+            return "<p class=\"result\"" + common + Attribute("aria-description", result.description) + ">" +
+                   Escaped(result.text) + "</p>";
         }
     }
     return {};

@@ -22,7 +22,7 @@ EXPECTED = [("heading 1", "Ovinta"),
             ("textbox", "3600"), ("text", "ssss"), ("slider", "Länge des MPEG-Streams in Sekunden"),
             ("heading 2", "Verwendete Streams"), ("checkbox", "Audio 1"), ("checkbox", "Audio 2"),
             ("heading 2", "Bitrate Audio"), ("combobox", "Bitrate Audio"),
-            ("heading 2", "Bitrate Video"), ("status", "1561 KBit/S")]
+            ("heading 2", "Bitrate Video"), ("text", "1561 KBit/S")]
 # Read as one: a control's own texts are its value or its name.
 WHOLE = {"textbox", "slider", "checkbox", "combobox", "ComboBoxSelect", "image", "img"}
 
@@ -59,9 +59,6 @@ def read_in_order(driver):
             if role == "LabelText" and any(c.get("role", {}).get("value") == "checkbox" for c in children):
                 box = next(c for c in children if c.get("role", {}).get("value") == "checkbox")
                 read.append(("checkbox", box.get("name", {}).get("value", "")))
-                return
-            if role == "status":
-                read.append((role, text_of(node)))
                 return
             if role == "StaticText":
                 if name.strip():
