@@ -42,11 +42,9 @@ QStringList InstalledFaces(const design::FontDesign& font) {
     // The plain list: hasFamily() would ask fontconfig for aliases as well.
     static const QStringList installed = QFontDatabase::families();
     QStringList faces;
-    const QStringList wanted = QStringList{ToQString(font.face)} +
-                               ToQString(font.fallbacks).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& face : wanted) {
-        if (installed.contains(face.trimmed())) {
-            faces << face.trimmed();
+    for (const std::string_view face : design::FacesOf(font)) {
+        if (installed.contains(ToQString(face))) {
+            faces << ToQString(face);
         }
     }
     // Where none is there, fontconfig finds the nearest to the design's face.
@@ -61,15 +59,6 @@ QFont DesignFont(design::FontRole role) {
     qtFont.setPixelSize(font.pixelSize);
     qtFont.setWeight(static_cast<QFont::Weight>(font.weight));
     return qtFont;
-}
-
-const design::ScrollBarDesign& BarDesign(ControlId id) {
-    for (const design::ScrollBarDesign* bar : design::ScrollBars) {
-        if (bar->id == id) {
-            return *bar;
-        }
-    }
-    Q_UNREACHABLE();
 }
 
 // How the focus policy says a control's `Focus`. A tab stop keeps a policy
@@ -163,7 +152,7 @@ void MainWindow::BuildControls() {
                 control = MakeReadOnlyField(this, design);
                 break;
             case ControlKind::ScrollBar:
-                control = new ClassicScrollBar(BarDesign(design.id), this);
+                control = new ClassicScrollBar(design::ScrollBar(design.id), this);
                 break;
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(ToQString(design.text), this);
@@ -282,9 +271,7 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::ApplicationPaletteChange) {
         ApplySystemColours();
         if (cbAudioBR->currentIndex() >= 0) {
-            behaviour::WindowUpdate recoloured = behaviour::Refresh(State());
-            recoloured.result->sayNow = false;
-            Apply(recoloured);
+            Apply(behaviour::ColoursChanged(State()));
         }
     }
     return QWidget::event(event);

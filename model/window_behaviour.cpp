@@ -13,10 +13,6 @@ using design::ScrollBarDesign;
 
 namespace {
 
-const ScrollBarDesign& Bar(ControlId id) {
-    return id == design::MpgSizeBar.id ? design::MpgSizeBar : design::CdSizeBar;
-}
-
 // A scroll bar's handler rewrites the fields the bar drives, then the result.
 WindowUpdate BarMoved(const WindowState& state, const ScrollBarDesign& bar) {
     const std::int16_t value = ValueOf(state, bar.id);
@@ -105,22 +101,28 @@ WindowUpdate Refresh(const WindowState& state) {
     return update;
 }
 
+WindowUpdate ColoursChanged(const WindowState& state) {
+    WindowUpdate update = ResultOnly(state);
+    update.result->sayNow = false;
+    return update;
+}
+
 StateHandler ChangeOf(ControlId bar) {
-    return bar == design::MpgSizeBar.id ? &scrMPGSize_Change : &scrCDSize_Change;
+    return &design::ScrollBar(bar) == &design::MpgSizeBar ? &scrMPGSize_Change : &scrCDSize_Change;
 }
 
 StateHandler ScrollOf(ControlId bar) {
-    return bar == design::MpgSizeBar.id ? &scrMPGSize_Scroll : &scrCDSize_Scroll;
+    return &design::ScrollBar(bar) == &design::MpgSizeBar ? &scrMPGSize_Scroll : &scrCDSize_Scroll;
 }
 
 std::int16_t ValueOf(const WindowState& state, ControlId bar) {
-    return bar == design::MpgSizeBar.id ? state.mpgSeconds : state.cdSeconds;
+    return &design::ScrollBar(bar) == &design::MpgSizeBar ? state.mpgSeconds : state.cdSeconds;
 }
 
 WindowState WithValue(WindowState state, ControlId bar, int value) {
-    const ScrollBarDesign& design = Bar(bar);
+    const ScrollBarDesign& design = design::ScrollBar(bar);
     const auto kept = static_cast<std::int16_t>(std::clamp(value, int{design.minimum}, int{design.maximum}));
-    (bar == design::MpgSizeBar.id ? state.mpgSeconds : state.cdSeconds) = kept;
+    (&design::ScrollBar(bar) == &design::MpgSizeBar ? state.mpgSeconds : state.cdSeconds) = kept;
     return state;
 }
 

@@ -77,6 +77,10 @@ ShownWindow Loaded();
 // runs, as both scroll bars' Change would.
 WindowUpdate Refresh(const WindowState& state);
 
+// The desktop's or the visitor's colours changed: the result again, in the
+// new colours, with nothing said, as new colours are no news.
+WindowUpdate ColoursChanged(const WindowState& state);
+
 // A handler that takes nothing but the state: the list's, or a scroll bar's
 // Change or Scroll (a dragged thumb is a Scroll, every other change and the
 // release a Change).

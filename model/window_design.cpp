@@ -10,6 +10,26 @@ std::string_view ResultDescription(const BitrateResult& result) {
                             : "Errechnete Video-Bitrate";
 }
 
+std::vector<std::string_view> FacesOf(const FontDesign& font) {
+    std::vector<std::string_view> faces{font.face};
+    std::string_view rest = font.fallbacks;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        std::string_view face = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        while (!face.empty() && face.front() == ' ') {
+            face.remove_prefix(1);
+        }
+        while (!face.empty() && face.back() == ' ') {
+            face.remove_suffix(1);
+        }
+        if (!face.empty()) {
+            faces.push_back(face);
+        }
+    }
+    return faces;
+}
+
 ControlId NextTabStop(ControlId from, bool backwards) {
     const auto at = [](ControlId id) {
         std::size_t index = 0;

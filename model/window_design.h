@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The calculator's one window as data, with no toolkit: every control's kind,
 // place, texts, font and place in the tab order, and the scroll bars' ranges.
@@ -63,9 +64,11 @@ struct FontDesign {
 
 inline constexpr FontDesign WindowFont{"MS Sans Serif", "Microsoft Sans Serif, Arial, Liberation Sans, Arimo",
                                        11, 400};
-inline constexpr FontDesign HeadingFont{"MS Sans Serif",
-                                        "Microsoft Sans Serif, Arial, Liberation Sans, Arimo", 11, 700};
+inline constexpr FontDesign HeadingFont{WindowFont.face, WindowFont.fallbacks, WindowFont.pixelSize, 700};
 inline constexpr FontDesign ResultFont{"Arial", "Liberation Sans, Arimo, Helvetica", 19, 400};
+
+// The face, then each of its fallbacks, in the design's order.
+std::vector<std::string_view> FacesOf(const FontDesign& font);
 
 constexpr const FontDesign& Font(FontRole role) {
     return role == FontRole::Heading ? HeadingFont : role == FontRole::Result ? ResultFont : WindowFont;
@@ -302,6 +305,17 @@ inline constexpr ScrollBarDesign CdSizeBar{ControlId::scrCDSize, 4000, 7200, 1, 
 inline constexpr ScrollBarDesign MpgSizeBar{ControlId::scrMPGSize,  1, 7200, 1, 30, 3600, ControlId::txtMPGSize,
                                             ControlId::txtMPEGSizeinSec};
 inline constexpr std::array<const ScrollBarDesign*, 2> ScrollBars{&CdSizeBar, &MpgSizeBar};
+
+// The scroll bar of this id; an id of no scroll bar is a fault of the caller,
+// which a constant expression refuses to compile.
+constexpr const ScrollBarDesign& ScrollBar(ControlId id) {
+    for (const ScrollBarDesign* bar : ScrollBars) {
+        if (bar->id == id) {
+            return *bar;
+        }
+    }
+    throw "not a scroll bar";
+}
 
 // The list's entry that the load step selects: "128 KBit/S".
 inline constexpr int StartRateIndex = 1;

@@ -132,6 +132,9 @@ TEST(WindowBehaviour, ADraggedThumbShowsEachResultButSaysItOnlyOnceLetGo) {
     state.thumbHeld = false;
     EXPECT_TRUE(scrMPGSize_Change(state).result->sayNow);
     EXPECT_TRUE(cbAudioBR_Click(state).result->sayNow);
+    const WindowUpdate recoloured = ColoursChanged(state);
+    EXPECT_EQ(recoloured.result->text, "2344 KBit/S");
+    EXPECT_FALSE(recoloured.result->sayNow) << "new colours are no news";
 }
 
 TEST(WindowBehaviour, TheDragOfEitherBarRunsThatBarsHandlers) {
@@ -198,6 +201,15 @@ TEST(WindowBehaviour, TabMovesThroughTheDesignsStopsAndLeavesAtEitherEnd) {
         SCOPED_TRACE(std::string(design::Control(row.from).name) + (row.backwards ? " back" : " on"));
         EXPECT_EQ(design::NextTabStop(row.from, row.backwards), row.to);
     }
+}
+
+TEST(WindowDesign, AFontNamesItsFaceThenEachFallbackInOrder) {
+    using Faces = std::vector<std::string_view>;
+    EXPECT_EQ(design::FacesOf(design::WindowFont),
+              (Faces{"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Arimo"}));
+    EXPECT_EQ(design::FacesOf(design::HeadingFont), design::FacesOf(design::WindowFont));
+    EXPECT_EQ(design::FacesOf({"A", "B,C , D E,, ", 1, 400}), (Faces{"A", "B", "C", "D E"}));
+    EXPECT_EQ(design::FacesOf({"A", "", 1, 400}), (Faces{"A"}));
 }
 
 }  // namespace

@@ -225,9 +225,7 @@ void PageWindow::Say(const std::string& words) {
 
 void PageWindow::ColourSchemeChanged() {
     ApplySchemeColours();
-    behaviour::WindowUpdate recoloured;
-    recoloured.result = behaviour::UpdateBitrate(Read());
-    Apply(recoloured);
+    Apply(behaviour::ColoursChanged(Read()));
 }
 
 // Legible on the ground the browser gives the visitor's scheme: read once
@@ -324,7 +322,9 @@ void PageWindow::TroughPress(std::size_t index, const val& event) {
     const std::optional<ScrollPress> trough = TroughPressAt(bar, x);
     troughPressed = trough.has_value();
     if (!trough) {
-        thumbPointer = PointerOf(event);
+        if (!thumbPointer) {
+            thumbPointer = PointerOf(event);  // a second finger's thumb press steers nothing
+        }
         return;
     }
     event.call<void>("preventDefault");
@@ -393,6 +393,10 @@ void PageWindow::PointerUp(const val& event) {
     if (thumbPointer && *thumbPointer != pointer) {
         return;
     }
+    EndDrag();
+}
+
+void PageWindow::EndDrag() {
     thumbPointer.reset();
     if (draggedBar) {
         const std::size_t bar = *std::exchange(draggedBar, std::nullopt);
@@ -414,6 +418,9 @@ void PageWindow::WindowHiddenOrLeft(const val& event) {
         return;
     }
     EndPress();
+    // A drag whose release the page will never hear ends here too, so that
+    // what follows is said again.
+    EndDrag();
 }
 
 void PageWindow::ThumbMoved(std::size_t index, bool released) {
@@ -466,27 +473,40 @@ void PageWindow::TabKey(const val& event) {
 
 namespace {
 
-// The browser's events reach the window through these.
+// The browser's events reach the window through these. Where its take-over
+// failed part way, listeners it had added find no window, and do nothing.
 void Start(val earlyPresses) {
     pageWindow = std::make_unique<PageWindow>(earlyPresses);
 }
 void OnListClick(int, int, val) {
-    pageWindow->Run(&behaviour::cbAudioBR_Click);
+    if (pageWindow) {
+        pageWindow->Run(&behaviour::cbAudioBR_Click);
+    }
 }
 void OnBoxClick(int index, int, val) {
-    pageWindow->BoxClicked(index);
+    if (pageWindow) {
+        pageWindow->BoxClicked(index);
+    }
 }
 void OnThumbMoved(int bar, int released, val) {
-    pageWindow->ThumbMoved(static_cast<std::size_t>(bar), released != 0);
+    if (pageWindow) {
+        pageWindow->ThumbMoved(static_cast<std::size_t>(bar), released != 0);
+    }
 }
 void OnScrollBarKey(int bar, int, val event) {
-    pageWindow->ScrollBarKey(static_cast<std::size_t>(bar), event);
+    if (pageWindow) {
+        pageWindow->ScrollBarKey(static_cast<std::size_t>(bar), event);
+    }
 }
 void OnTroughPress(int bar, int, val event) {
-    pageWindow->TroughPress(static_cast<std::size_t>(bar), event);
+    if (pageWindow) {
+        pageWindow->TroughPress(static_cast<std::size_t>(bar), event);
+    }
 }
 void OnArrowPress(int bar, int arrow, val event) {
-    pageWindow->ArrowPress(static_cast<std::size_t>(bar), static_cast<ScrollPress>(arrow), event);
+    if (pageWindow) {
+        pageWindow->ArrowPress(static_cast<std::size_t>(bar), static_cast<ScrollPress>(arrow), event);
+    }
 }
 // An event that the window takes whole.
 template <void (PageWindow::*method)(const val&)>
@@ -494,7 +514,9 @@ void OnEvent(int, int, val event) {
     (pageWindow.get()->*method)(event);
 }
 void OnColourScheme(int, int, val) {
-    pageWindow->ColourSchemeChanged();
+    if (pageWindow) {
+        pageWindow->ColourSchemeChanged();
+    }
 }
 
 }  // namespace

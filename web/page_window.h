@@ -102,6 +102,7 @@ class PageWindow {
     void StepPress();
     static void RepeatPress(void* window);
     void EndPress();
+    void EndDrag();
     void FocusAndCapture(Bar& bar, const emscripten::val& pressed, int pointerId);
 
     // The bar whose thumb is being dragged, and the pointer that drags it

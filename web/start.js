@@ -35,7 +35,7 @@
     probe.style.position = "absolute";
     probe.style.width = "var(--thumb-width)";
     document.getElementById("window").append(probe);
-    const width = probe.offsetWidth;
+    const width = probe.getBoundingClientRect().width;
     probe.remove();
     return width;
   };

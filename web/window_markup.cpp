@@ -70,14 +70,11 @@ std::string Pixels(int pixels) {
 }
 
 std::string FontRules(const design::FontDesign& font) {
-    std::string family = "\"" + std::string(font.face) + "\"";
-    std::string_view rest = font.fallbacks;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        family += ", \"" + std::string(rest.substr(0, comma)) + "\"";
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
+    std::string family;
+    for (const std::string_view face : design::FacesOf(font)) {
+        family += "\"" + std::string(face) + "\", ";
     }
-    return "font-family: " + family + ", sans-serif; font-size: " + Pixels(font.pixelSize) +
+    return "font-family: " + family + "sans-serif; font-size: " + Pixels(font.pixelSize) +
            "; font-weight: " + std::to_string(font.weight) + ";";
 }
 
@@ -90,11 +87,6 @@ std::string_view ShownText(const ShownWindow& shown, design::ControlId id) {
         }
     }
     return design::Control(id).text;
-}
-
-const design::ScrollBarDesign& BarOf(const ControlDesign& control) {
-    return **std::find_if(design::ScrollBars.begin(), design::ScrollBars.end(),
-                          [&](const design::ScrollBarDesign* bar) { return bar->id == control.id; });
 }
 
 std::string Element(const ControlDesign& control, const ShownWindow& shown) {
@@ -119,10 +111,11 @@ std::string Element(const ControlDesign& control, const ShownWindow& shown) {
         }
         case ControlKind::TextField:
             // A display: a click selects, Tab passes by.
-            return "<input type=\"text\" class=\"field\" readonly tabindex=\"-1\"" + common +
+            return "<input type=\"text\" class=\"field\" readonly" +
+                   std::string(control.focus == design::Focus::ByClick ? " tabindex=\"-1\"" : "") + common +
                    Attribute("value", ShownText(shown, control.id)) + ">";
         case ControlKind::ScrollBar: {
-            const design::ScrollBarDesign& bar = BarOf(control);
+            const design::ScrollBarDesign& bar = design::ScrollBar(control.id);
             const int value = behaviour::ValueOf(shown.state, bar.id);
             // Firefox gives a range input no orientation, and reads
             // aria-orientation only where the role is written out; with the

@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: MIT
 """Tab and Shift+Tab walk the design's tab stops, the disc's bar, Audio 1,
 Audio 2, the stream's bar and the list, and then leave the window, whatever
-the order of its elements in the document: as the page has them, and with
-them in the window's rows, the order a screen reader's browse mode reads. A
+the order of its elements in between: as the page has them (the window's
+rows, the order a screen reader's browse mode reads), and turned round
+between the first stop and the last. (The browser's own Tab enters the
+window at the document's first stop, or with Shift+Tab its last, which the
+rows keep at the ends.) A
 field that a click focused moves on as the design orders it. A button before
 and one after the window stand for what the browser has around the page.
   tab_order_test.py PAGE_FOLDER
@@ -21,7 +24,7 @@ FOCUSED = """const focused = document.activeElement;
 
 checks = web.Checks()
 with web.served(sys.argv[1]) as (driver, server, scratch):
-    for layout in ("as the page has them", "in the window's rows"):
+    for layout in ("as the page has them", "turned round"):
         page = web.Page(driver, server.origin)
         page.execute("""for (const [side, where] of [['before', 'before'], ['after', 'after']]) {
                             const button = document.createElement('button');
@@ -29,11 +32,14 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
                             button.textContent = side;
                             window_element()[where](button);
                         }""")
-        if layout == "in the window's rows":
-            # Each control in the design's reading order, its place unchanged.
-            page.execute(f"for (const name of {list(web.DESIGN_PLACES)!r}) window_element().append(control(name));")
+        if layout == "turned round":
+            # Each control between the first stop and the last the other way
+            # round, its place unchanged.
+            ends = (STOPS[0], STOPS[-1])
+            turned = [ends[0]] + [name for name in reversed(web.DESIGN_PLACES) if name not in ends] + [ends[1]]
+            page.execute(f"for (const name of {turned!r}) window_element().append(control(name));")
             order = page.execute("return [...window_element().children].map(e => e.id).filter(Boolean);")
-            checks.expect(order == list(web.DESIGN_PLACES), f"the window's elements are in its rows ({order})")
+            checks.expect(order == turned, f"the window's elements are turned round ({order})")
 
         page.execute("document.getElementById('before').focus();")
         walked = []
