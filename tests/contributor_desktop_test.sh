@@ -94,9 +94,10 @@ wait_until 60 "the contributor's Orca to start its speech-dispatcher" \
 
 contents() { (cd "$desktop" && find home runtime | sort); }
 # Their Orca goes on starting for a while after its speech-dispatcher: more
-# services (its module, the registry) and files of theirs come. Their
-# desktop is settled once its services and folders have stood unchanged for
-# a second; a busy machine stretches that start.
+# services (the speech module, dconf) and files of theirs come. Their
+# desktop is settled once speech-dispatcher runs its module and the
+# services and folders have stood unchanged for two seconds; a busy machine
+# stretches that start.
 settled_since=0 last_look=""
 desktop_settled() {
     local look now
@@ -106,7 +107,7 @@ desktop_settled() {
         last_look=$look settled_since=$now
         return 1
     fi
-    (( now - settled_since >= 1000000 ))
+    ps -e -o comm= | grep -qx sd_generic && (( now - settled_since >= 2000000 ))
 }
 wait_until 60 "the contributor's desktop to settle" desktop_settled
 
