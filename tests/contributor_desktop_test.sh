@@ -90,13 +90,30 @@ their_orca=$!
 # Orca is up once it has started its speech-dispatcher.
 wait_until 60 "the contributor's Orca to start its speech-dispatcher" \
     test -S "$desktop/runtime/speech-dispatcher/speechd.sock"
-sleep 1  # let their desktop settle before it is looked at
 [[ $(ps -o comm= -p "$their_orca") == orca ]] || { echo "the contributor's Orca did not start"; cat "$desktop/log/orca"; exit 1; }
+
+contents() { (cd "$desktop" && find home runtime | sort); }
+# Their Orca goes on starting for a while after its speech-dispatcher: more
+# services (the speech module, dconf) and files of theirs come. Their
+# desktop is settled once speech-dispatcher runs its module and the
+# services and folders have stood unchanged for two seconds; a busy machine
+# stretches that start.
+settled_since=0 last_look=""
+desktop_settled() {
+    local look now
+    look=$(running_services; contents)
+    now=${EPOCHREALTIME/./}
+    if [[ $look != "$last_look" ]]; then
+        last_look=$look settled_since=$now
+        return 1
+    fi
+    ps -e -o comm= | grep -qx sd_generic && (( now - settled_since >= 2000000 ))
+}
+wait_until 60 "the contributor's desktop to settle" desktop_settled
 
 running_services >"$desktop/log/processes"
 left_over() { comm -13 "$desktop/log/processes" <(running_services); }
 bus_inode=$(stat -c %i "$accessibility_bus")
-contents() { (cd "$desktop" && find home runtime | sort); }
 contents >"$desktop/log/before"
 
 fail=0

@@ -33,6 +33,19 @@ wait_until() {  # SECONDS WHAT COMMAND [ARGUMENTS...]
     done
 }
 
+# Where a program that did not end waits: each of its threads' stack, and
+# those of its children, so that a hang seen once on a busy machine names
+# its cause.
+show_threads() {  # PID
+    command -v gdb >/dev/null || return 0
+    local pid
+    for pid in "$1" $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+        echo "the threads of $(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null | cut -c1-200):"
+        timeout --kill-after=2 60 gdb -p "$pid" -batch -nx -ex "thread apply all bt" 2>/dev/null |
+            grep -E '^(Thread|#)' | sed 's/^/  /'
+    done >&"$time_bound_report"
+}
+
 # Waits for PID, a child of this shell, to end, and sets `exit_status`; ends
 # it once it takes longer than SECONDS.
 await_exit() {  # SECONDS WHAT PID
@@ -45,6 +58,7 @@ await_exit() {  # SECONDS WHAT PID
         [[ -z $stat || ${stat##*) } == Z* ]]
     }
     if ! (wait_until "$seconds" "$what" has_ended); then
+        show_threads "$pid"
         kill -KILL "$pid" 2>/dev/null || true
         exit 1
     fi

@@ -108,28 +108,42 @@ expect_spoken_in_web_script() {  # WORDS
 
 wait_until 90 "the page to show its window" test -e "$scratch/shown"
 expect_spoken_in_web_script "Ovinta ist bereit" 60
-# The page has said all it says unasked, and no control has taken the
-# focus: Orca names none with its role. (Where its caret rests as the page
-# loads, Orca reads that line by itself.)
-before_keys=$(said)
-if grep -E "slider|check box|combo box|entry|button" <<<"$before_keys"; then
+
+# Orca reads the page as it loads: with its reading on load turned off, the
+# line where its caret rests, once the browser says the document is no
+# longer busy. What that line holds depends on the page's order and on how
+# far the page had laid itself out: the test lets Orca finish, whatever it
+# reads, as a user would, and the first Tab goes on from where Orca is.
+document_busy_handled() {  # whether Orca has handled the page's last change to not busy
+    awk "/OBJECT EVENT: object:state-changed:busy \\(0,/ { pending = 1; next }
+         pending == 1 { pending = (/name='Ovinta' role='document web'/) ? 2 : 0; next }
+         pending == 2 && /\\^\\^\\^\\^\\^ PROCESS OBJECT EVENT object:state-changed:busy/ { done = 1; pending = 0 }
+         END { exit !done }" "$spoken"
+}
+wait_until 60 "Orca to read the loaded page" document_busy_handled
+# As a user lets Orca finish before the next key: until its log has stood
+# still for a second.
+log_stands_still() {
+    local now
+    now=$(date +%s%3N)
+    (( now - $(stat -c %.3Y "$spoken" | tr -d .) >= 1000 ))
+}
+wait_until 30 "Orca to finish reading the loaded page" log_stands_still
+# No control has taken the focus by itself: Orca was told of none. (It may
+# read a field's role in the line at its caret; that is no focus.)
+focused_controls() {  # AFTER_LINE: the page's controls that took the focus after that line of the log
+    awk -v after="$1" "NR > after && /OBJECT EVENT: object:state-changed:focused \\(1,/ { next_line = NR + 1 }
+         NR == next_line && /name='(Länge des|Audio [12]|Bitrate Audio).* role='(slider|check box|combo box|entry|list box)'/ { print }" "$spoken"
+}
+focused_before_keys=$(focused_controls 0)
+if [[ -n $focused_before_keys ]]; then
     echo "a control took the focus before the first key:"
+    echo "$focused_before_keys"
     show_spoken
     exit 1
 fi
-echo "before the first key, Orca said only: $(tr '\n' ' ' <<<"$before_keys")"
+echo "before the first key, Orca said only: $(said | tr '\n' ' ')"
 
-# As a user lets Orca finish before the next key: until its log has stood
-# still for a second.
-log_size=-1
-log_stands_still() {
-    local size
-    size=$(stat -c %s "$spoken")
-    [[ $size -eq $log_size ]] && return 0
-    log_size=$size
-    sleep 1
-    return 1
-}
 press() {  # KEY: one key pressed and let go through XTEST, as a keyboard does
     wait_until 30 "Orca to finish speaking" log_stands_still
     within 10 "the key $1 to be pressed" "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --clearmodifiers "$1"
@@ -186,13 +200,31 @@ expect_spoken_in_web_script "Video-Bitrate 1326 KBit/S"
 # the window is said again, as it would be had Tab come back to the list.
 wait_until 30 "Orca to finish speaking" log_stands_still
 lines_before_leaving=$(said | wc -l)
+log_lines_before_leaving=$(wc -l <"$spoken")
 press Tab
-sleep 2
+# Chromium and Firefox give the focus to a control of their own, and Orca
+# names it; GNOME Web tells Orca of no focus there, and Orca has handled
+# the key once it has logged its release.
+browser_took_the_focus() {
+    awk -v after="$log_lines_before_leaving" "NR > after && /OBJECT EVENT: object:state-changed:focused \\(1,/ { next_line = NR + 1 }
+         NR == next_line && !/name='(Ovinta|Länge des|Audio [12]|Bitrate Audio)/ { found = 1 }
+         END { exit !found }" "$spoken"
+}
+tab_handled() {
+    tail -n +$((log_lines_before_leaving + 1)) "$spoken" | grep -q "PROCESS ATSPI_KEY_RELEASED_EVENT: 'Tab'"
+}
+if [[ $browser == epiphany-browser ]]; then
+    wait_until 30 "Orca to handle the key Tab" tab_handled
+else
+    wait_until 30 "the browser to take the focus from the window" browser_took_the_focus
+fi
+wait_until 30 "Orca to finish speaking" log_stands_still
 if said | tail -n +$((lines_before_leaving + 1)) | grep -E "KBit/S|Bitrate Audio|Länge des|Audio [12]"; then
     echo "Tab past the list stayed in the window"
     show_spoken
     exit 1
 fi
+echo "Tab past the list left the window: $(said | tail -n +$((lines_before_leaving + 1)) | tr '\n' ' ')"
 
 # Each result once, and each rate once as the keys passed it: nothing done
 # twice (a second toggle or step would have said another result). A pop-up

@@ -23,11 +23,10 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     value = lambda: page.execute("return control('scrMPGSize').querySelector('input').valueAsNumber;")
     x, y, w, h = web.DESIGN_PLACES["scrMPGSize"]
 
-    def drag_thumb(*offsets, thumb=None):
-        """Presses the stream's thumb (at `thumb`, or at its middle), moves by
-        each offset from where it was pressed in turn, and lets go; gives
-        the results shown on the way."""
-        thumb = thumb or page.thumb_middle("scrMPGSize")
+    def drag_thumb(*offsets, thumb):
+        """Presses the stream's thumb at `thumb`, moves by each offset from
+        where it was pressed in turn, and lets go; gives the results shown
+        on the way."""
         page.mouse_to(thumb, page.top + y + h / 2)
         page.mouse_button("mousePressed")
         shown = []
@@ -37,10 +36,11 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         page.mouse_button("mouseReleased")
         return shown
 
-    # The thumb first to a whole pixel, the value that pixel gives, so that
-    # a drag back to it gives that value again.
-    pixel = round(page.thumb_middle("scrMPGSize")) - 3
-    drag_thumb(pixel - page.thumb_middle("scrMPGSize"))
+    # The thumb as the browser draws it, then to a whole pixel, the value
+    # that pixel gives, so that a drag back to it gives that value again.
+    thumb = page.left + web.find_thumb(page, "scrMPGSize")[0]
+    pixel = round(thumb) - 3
+    drag_thumb(pixel - thumb, thumb=thumb)
     page.execute("window.spokenWords = [];")
     start = value()
     before = page.result()
@@ -57,7 +57,7 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     checks.expect(result in words, f"then a click on a box: its result is said ({words!r}, {result!r})")
 
     said = len(spoken())
-    shown = drag_thumb(-10, -20, -30)
+    shown = drag_thumb(-10, -20, -30, thumb=pixel)
     moved = page.result()
     deadline = time.monotonic() + 10
     while len(spoken()) == said and time.monotonic() < deadline:

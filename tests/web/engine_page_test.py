@@ -49,13 +49,19 @@ with session.served(sys.argv[1]) as (driver, server, scratch):
         step()
         result_reads(expected, red, what)
 
-    # The stream's thumb, dragged to the left: the result follows.
-    thumb, middle = web.stream_thumb()
+    # The stream's thumb, found where a press leaves the value and dragged
+    # to the left: the thumb stays under the pointer, and the result follows.
+    thumb, middle = web.find_thumb(page)
+    before = page.bar_value("scrMPGSize")
     page.drag((thumb, middle), (thumb - 40, middle))
     stream = page.text_of("txtMPEGSizeinSec")
-    # 40 pixels of a trough of about a hundred for 7199 seconds.
-    checks.expect(stream is not None and stream.isdigit() and 300 < int(stream) < 2000,
-                  f"dragging the stream's thumb shortens the stream ({stream!r} s)")
+    checks.expect(stream is not None and stream.isdigit() and int(stream) < before
+                  and page.bar_value("scrMPGSize") == int(stream),
+                  f"dragging the stream's thumb shortens the stream ({before} → {stream!r} s)")
+    page.click_at(thumb - 40, middle)
+    checks.expect(page.bar_value("scrMPGSize") == int(stream),
+                  f"and leaves the thumb under the pointer: a press there leaves {stream} s "
+                  f"({page.bar_value('scrMPGSize')} s)")
     result = page.result()
     checks.expect(result not in (None, "1400 KBit/S") and result.endswith("KBit/S"),
                   f"and changes the result ({result!r})")

@@ -6,11 +6,11 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const modulePath = path.resolve(process.argv[2]);
-const PageModel = require(modulePath);
+const modelFile = path.resolve(process.argv[2]);
+const PageModel = require(modelFile);
 
 // The module's file itself, as node's fetch takes no file name.
-PageModel({ wasmBinary: fs.readFileSync(modulePath.replace(/[.]js$/, ".wasm")) }).then(page => {
+PageModel({ wasmBinary: fs.readFileSync(modelFile.replace(/[.]js$/, ".wasm")) }).then(page => {
   // The first call puts the module's own export in place of its forwarder.
   page._ovinta_fill_bitrate(4000, 1, 0, 0, 7);
   const fill = page._ovinta_fill_bitrate;

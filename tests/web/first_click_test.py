@@ -25,8 +25,7 @@ def choose_from_list(page):
 
 
 def drag_stream_thumb(page):
-    thumb, middle = web.stream_thumb()
-    page.drag((thumb, middle), (thumb - 40, middle))
+    page.drag(stream_thumb, (stream_thumb[0] - 40, stream_thumb[1]))
 
 
 # What is clicked first, and the result it gives from the start-up values
@@ -46,6 +45,9 @@ cases = [
 
 checks = web.Checks()
 with session.served(folder) as (driver, server, scratch):
+    # Where the stream's thumb lies, found on a page of its own: presses
+    # there leave the value near the start-up one.
+    stream_thumb = web.find_thumb(session.Page(driver, server.origin))
     for what, click, expected in cases:
         page = session.Page(driver, server.origin)
         start = page.result_until("1561 KBit/S", timeout=30)

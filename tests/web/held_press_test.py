@@ -61,14 +61,14 @@ with web.served(sys.argv[1], phone=True, width=390, height=844) as (driver, serv
                   "the arrow's press gave its bar the focus")
 
     # The first finger holds the disc's trough near its right end; the
-    # second moves near the thumb's start, which would stop the steps there
-    # if it steered the press.
+    # second moves to the trough's left end, which would turn the steps
+    # round if it steered the press.
     page = web.Page(driver)
     first = finger(1, disc_trough_far_right)
     touch("touchStart", first)
     near_thumb = finger(2, web.middle("lblX(1)"))
     touch("touchStart", first, near_thumb)
-    thumb_x = (page.thumb_middle("scrCDSize") - page.left) / scale + 4
+    thumb_x = page.trough_of("scrCDSize")[0] / scale + 4
     for step in range(1, 6):
         moved = finger(2, (web.middle("lblX(1)")[0] + (thumb_x - web.middle("lblX(1)")[0]) * step / 5,
                            web.middle("lblX(1)")[1]))

@@ -32,6 +32,11 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "design
     # Each control's tool-tip: None where any will do, "" where it has none.
     DESIGN_TOOL_TIPS = {name: None if tip == "nullptr" else tip.strip('"') for name, tip in
                         re.findall(r'\{"([^"]+)", \{[^}]*\}, ("[^"]*"|nullptr)\}', text)}
+    # Every row of the table, read whole: a row the patterns missed would
+    # leave its control unchecked.
+    rows = re.search(r"DesignPlaces\[\] = \{(.*?)\n\};", text, re.S).group(1).count('{"')
+    assert rows > 0 and len(DESIGN_PLACES) == rows and len(DESIGN_TOOL_TIPS) == rows, \
+        f"design_places.h: {rows} rows, {len(DESIGN_PLACES)} places and {len(DESIGN_TOOL_TIPS)} tool-tips read"
 WINDOW_SIZE = (180, 263)
 
 
@@ -41,14 +46,28 @@ def middle(name):
     return x + w / 2, y + h / 2
 
 
-ARROW, THUMB = 20, 16  # a scroll bar's arrows are squares of its height; its thumb's width
+def find_thumb(page, name="scrMPGSize", press=None):
+    """A place on the scroll bar `name` where a press leaves its value: on
+    its thumb, as the browser draws it and the page takes the press. A press
+    on the trough steps the value toward the pointer, each time; a press on
+    the thumb is the browser's own, which at most puts the thumb's middle
+    under the pointer (Firefox does, and Chromium under a finger), so a
+    second press there leaves the value. Halving the trough between the
+    presses finds the thumb. `press(page, x, y)` presses, a click by
+    default. Returns (x, y) from the window's corner."""
+    press = press or (lambda page, x, y: page.click_at(x, y))
+    low, high, y = page.trough_of(name)
+    while high - low >= 1:
+        x = (low + high) / 2
+        press(page, x, y)
+        before = page.bar_value(name)
+        press(page, x, y)
+        after = page.bar_value(name)
+        if after == before:
+            return x, y
+        low, high = (x, high) if after < before else (low, x)
+    raise AssertionError(f"no place on {name} where a press leaves its value: the page's thumb is not the browser's")
 
-
-def stream_thumb():
-    """The middle of the stream bar's thumb at its start-up value (3600 of
-    1 to 7200 s), from the window's corner."""
-    x, y, w, h = DESIGN_PLACES["scrMPGSize"]
-    return x + ARROW + THUMB / 2 + (w - 2 * ARROW - THUMB) * (3600 - 1) / (7200 - 1), y + h / 2
 
 # The window in the page, and a control in it by its design name.
 FIND_WINDOW = """
@@ -311,13 +330,35 @@ class WindowInPage:
             time.sleep(0.02)
         return value
 
-    def thumb_middle(self, name):
-        """Where a scroll bar's thumb has its middle on the page now: the range
-        input keeps the thumb within its box, the minimum at the left."""
-        return self.execute(f"""const input = control({name!r}).querySelector('input');
-            const r = input.getBoundingClientRect();
-            return (input.valueAsNumber - input.min) / (input.max - input.min) * (r.width - {THUMB})
-                   + {THUMB / 2} + r.left;""")
+    def trough_of(self, name):
+        """A scroll bar's trough as the browser lays out its range input: its
+        left and right ends and its middle's height, from the window's corner."""
+        return self.execute(f"""const r = control({name!r}).querySelector('input').getBoundingClientRect();
+            const w = window_element().getBoundingClientRect();
+            return [r.left - w.left, r.right - w.left, r.top + r.height / 2 - w.top];""")
+
+    def value_until(self, name, stands, timeout=30):
+        """A scroll bar's value once `stands(value)` holds; fails naming the
+        last value when that takes longer than `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while not stands(value := self.bar_value(name)):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out after {timeout} s: {name} stands at {value}")
+            time.sleep(0.05)
+        return value
+
+    def value_settled(self, name, quiet=1.0, timeout=30):
+        """A scroll bar's value once it has stood still for `quiet` seconds,
+        twenty times the page's repeat: a held press has stopped stepping."""
+        deadline = time.monotonic() + timeout
+        value, since = self.bar_value(name), time.monotonic()
+        while time.monotonic() - since < quiet:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out after {timeout} s: {name} still moves ({value})")
+            time.sleep(0.05)
+            if (now := self.bar_value(name)) != value:
+                value, since = now, time.monotonic()
+        return value
 
     def result_red(self):
         """Whether the result shows in a red: the ceiling's colour."""
@@ -398,7 +439,6 @@ class Page(WindowInPage):
         for i in range(1, steps + 1):
             self.mouse_to(self.left + start[0] + (end[0] - start[0]) * i / steps,
                           self.top + start[1] + (end[1] - start[1]) * i / steps)
-            time.sleep(0.05)
         self.mouse_button("mouseReleased")
 
     def touch(self, kind, x=None, y=None):
@@ -424,7 +464,6 @@ class Page(WindowInPage):
             for name in reversed(held):
                 chain.key_up(name)
             chain.perform()
-            time.sleep(0.05)
 
     def screenshot(self, path, name=None, scale=1, inset=0):
         x, y, w, h = self.place(name if name else (0, 0) + WINDOW_SIZE)

@@ -11,7 +11,7 @@ import os
 import shutil
 import sys
 import tempfile
-import time
+import threading
 
 import page_session as web
 
@@ -59,34 +59,33 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     checks.expect(page.text_of("txtMPEGSizeinSec") == "3571", f"the trough left of the thumb: 30 s less "
                                                              f"({page.text_of('txtMPEGSizeinSec')!r})")
     checks.expect(page.text_of("txtMPGSize") == "59:31", f"in minutes too ({page.text_of('txtMPGSize')!r})")
-    # Held, an arrow repeats; the trough repeats until the thumb reaches the pointer.
+    # Held, an arrow repeats; the trough repeats until the thumb reaches the
+    # pointer, and stops there: a press at the pointer then leaves the value.
     page.mouse_to(page.left + x + w - 6, page.top + y + h / 2)
     page.mouse_button("mousePressed")
-    time.sleep(1.2)
+    held = page.value_until("scrMPGSize", lambda value: value > 3571 + 5)
     page.mouse_button("mouseReleased")
-    held = int(page.text_of("txtMPEGSizeinSec"))
-    checks.expect(held > 3571 + 5, f"the right arrow held repeats its step ({held} s)")
-    page.mouse_to(page.left + x + 100, page.top + y + h / 2)
+    held = page.value_settled("scrMPGSize")
+    pointer = x + 100, y + h / 2
+    page.mouse_to(page.left + pointer[0], page.top + pointer[1])
     page.mouse_button("mousePressed")
-    time.sleep(4)
+    reached = page.value_settled("scrMPGSize")
     page.mouse_button("mouseReleased")
-    reached = int(page.text_of("txtMPEGSizeinSec"))
-    thumb = page.thumb_middle("scrMPGSize")
-    checks.expect(reached > held + 30 and (reached - held) % 30 == 0 and
-                  abs(thumb - (page.left + x + 100)) <= 8 + 30 * (w - 56) / 7199,
-                  f"the trough held steps until the thumb is under the pointer ({held} → {reached} s)")
+    page.click_at(*pointer)
+    checks.expect(reached > held + 30 and (reached - held) % 30 == 0 and page.bar_value("scrMPGSize") == reached,
+                  f"the trough held steps until the thumb is under the pointer ({held} → {reached} s, "
+                  f"{page.bar_value('scrMPGSize')} s after a press there)")
 
-    # A dragged thumb: the texts and the result follow it while it moves.
+    # A dragged thumb, from where the trough left it: the texts and the
+    # result follow it while it moves.
     page.click_at(*web.middle("lblX(2)"))  # nothing there: the keys leave the list
     before = page.result()
-    value = page.execute("return control('scrMPGSize').querySelector('input').valueAsNumber;")
-    tx = page.thumb_middle("scrMPGSize")
-    page.mouse_to(tx, page.top + y + h / 2)
+    value = page.bar_value("scrMPGSize")
+    page.mouse_to(page.left + pointer[0], page.top + pointer[1])
     page.mouse_button("mousePressed")
     during = []
     for step in range(1, 6):
-        page.mouse_to(tx - 8 * step, page.top + y + h / 2)
-        time.sleep(0.05)
+        page.mouse_to(page.left + pointer[0] - 8 * step, page.top + pointer[1])
         during.append((page.text_of("txtMPEGSizeinSec"), page.result()))
     page.mouse_button("mouseReleased")
     checks.expect(len(set(during)) >= 3 and during[-1][1] != before and int(during[-1][0]) < value,
@@ -110,10 +109,9 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         # A browser without WebAssembly, as the page meets it.
         without.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete globalThis.WebAssembly;"})
         without.get(server.origin + "/")
-        time.sleep(1)
-        said = without.execute_script("return document.getElementById('failure').textContent")
-        checks.expect(said.startswith("Dieser Browser kann kein WebAssembly ausführen"),
-                      f"a browser without WebAssembly is told so in German ({said!r})")
+        web.wait_for(without, "return document.getElementById('failure')?.textContent"
+                              ".startsWith('Dieser Browser kann kein WebAssembly ausführen')",
+                     "a browser without WebAssembly to be told so in German", timeout=20)
 
 # A server that lacks the program: the page says so in German.
 missing = tempfile.mkdtemp(prefix="ovinta-web-test-")
@@ -126,17 +124,20 @@ try:
         driver.get(server.origin + "/")
         web.wait_for(driver, "return document.getElementById('failure')?.textContent.includes('nicht geladen')",
                      "the page to say that the program did not load", timeout=20)
-        checks.expect(True, "without its program the page says: Ovinta konnte nicht geladen werden")
 finally:
     shutil.rmtree(missing, ignore_errors=True)
 
 
 # The window shows before its program has loaded: what a visitor changes
-# there is what the program finds, and computes, once it runs.
+# there is what the program finds, and computes, once it runs. The server
+# holds the program back until the visitor has done so.
+program_held = threading.Event()
+
+
 class SlowProgram(web.PageHandler):
     def do_GET(self):
         if self.path.startswith("/ovinta.wasm"):
-            time.sleep(3)
+            program_held.wait(60)
         super().do_GET()
 
 
@@ -149,11 +150,13 @@ with web.browser() as driver:
         # Back to the disc's bar, past the stream's: before the program
         # runs, Tab takes the document's order, the window's rows.
         early.press("Shift+Tab", "Shift+Tab", "End")
+        program_held.set()
         early.await_window(30)
         checks.expect(not ready and early.result_until("2472 KBit/S") == "2472 KBit/S" and early.result_red()
                       and early.text_of("txtCDSize") == "120:00",
                       f"a box and a bar changed before the program ran are what it computes ({ready!r}, "
                       f"{early.result()!r}, {early.text_of('txtCDSize')!r})")
     finally:
+        program_held.set()
         server.stop()
 checks.exit()

@@ -9,7 +9,6 @@ fingers pinch the page larger.
   phone_test.py PAGE_FOLDER
 """
 import sys
-import time
 
 import page_session as web
 
@@ -53,14 +52,15 @@ with web.served(sys.argv[1], ratio=RATIO, width=WIDTH, height=HEIGHT, phone=True
         result = page.result_until(expected)
         checks.expect(result == expected, f"{what}: {result!r}")
 
-    # A finger drags the stream's thumb to the left: the result follows it
-    # while it moves, before the finger lets go.
-    thumb, middle = web.stream_thumb()
+    # A finger drags the stream's thumb, found where a tap leaves the value,
+    # to the left: the result follows it while it moves, before the finger
+    # lets go.
+    # (The trough as the browser lays it out: in the page's pixels.)
+    thumb, middle = web.find_thumb(page, press=lambda page, x, y: page.tap_at(x, y))
     before = page.result()
-    page.touch("touchStart", thumb * scale, middle * scale)
+    page.touch("touchStart", thumb, middle)
     for step in range(1, 6):
-        page.touch("touchMove", (thumb - 8 * step) * scale, middle * scale)
-        time.sleep(0.05)
+        page.touch("touchMove", thumb - 8 * step * scale, middle)
     during = page.result_other_than(before)
     page.touch("touchEnd")
     checks.expect(during not in (None, before), f"dragging the thumb changes the result under the finger "
@@ -73,11 +73,8 @@ with web.served(sys.argv[1], ratio=RATIO, width=WIDTH, height=HEIGHT, phone=True
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": points(20)})
     for spread in range(30, 160, 10):
         driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": points(spread)})
-        time.sleep(0.02)
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-    time.sleep(0.5)
-    zoom = page.execute("return visualViewport.scale;")
-    checks.expect(zoom > 1.5, f"a pinch zooms the page ({zoom:.2f})")
+    web.wait_for(driver, "return visualViewport.scale > 1.5", "a pinch to zoom the page", timeout=10)
 
     # On its side.
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",

@@ -8,7 +8,6 @@ localStorage, sessionStorage or IndexedDB.
 """
 import json
 import sys
-import time
 
 from selenium.webdriver.common.keys import Keys
 
@@ -19,8 +18,12 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     page = web.Page(driver, server.origin)
     page.click_at(170, 140)
     page.press(Keys.ARROW_RIGHT, Keys.END, Keys.TAB, Keys.SPACE, Keys.TAB, Keys.TAB, Keys.TAB, Keys.ARROW_DOWN)
+    # The last click's result shown: the session's keys and clicks have all
+    # been handled.
+    before = page.result()
     page.click("cbStream(2)", dx=6)
-    time.sleep(1)
+    shown = page.result_other_than(before)
+    checks.expect(shown != before, f"the keys and clicks reached the page ({before!r} → {shown!r})")
 
     policy = driver.execute_script(
         "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]')?.content ?? ''")

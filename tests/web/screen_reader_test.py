@@ -43,8 +43,12 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         const region = document.getElementById('spoken-result');
         new MutationObserver(() => window.spokenWords.push(region.textContent))
             .observe(region, {childList: true, characterData: true, subtree: true});""")
-    time.sleep(0.5)
-    nodes = tree(driver)
+    # The tree once the browser has built it for the window's controls.
+    deadline = time.monotonic() + 30
+    while not find(nodes := tree(driver), {"slider"}, "Länge des Rohlings in Sekunden"):
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out after 30 s waiting for the accessibility tree to hold the disc's bar")
+        time.sleep(0.1)
 
     # A slider, for which screen readers leave their browse mode by
     # themselves; its value worded as the field beside it shows it (the
@@ -82,13 +86,14 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     for key in (Keys.TAB, Keys.ARROW_RIGHT, Keys.END, Keys.TAB, Keys.SPACE, Keys.TAB, Keys.TAB, Keys.TAB,
                 Keys.ARROW_DOWN, Keys.HOME):
         page.press(key)
-        time.sleep(0.3)
-    time.sleep(1)
-    spoken = [words for words in driver.execute_script("return window.spokenWords") if words]
     ceiling = "Obergrenze {} KBit/S statt der zu hohen errechneten Video-Bitrate"
     # The list's rate the screen reader reads from the list itself.
     expected = ["Video-Bitrate 1562 KBit/S", ceiling.format(2344), ceiling.format(2472), ceiling.format(2440),
                 ceiling.format(2488)]
+    said = "return window.spokenWords.filter(words => words)"
+    # Once the last key's result shows, all its words have reached the region.
+    page.result_until("2488 KBit/S")
+    spoken = driver.execute_script(said)
     checks.expect(spoken == expected, f"the live region says each new result once, in order: {spoken}")
 
     nodes = tree(driver)
@@ -101,4 +106,6 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     field = find(nodes, {"textbox"}, "Länge des Rohlings in Minuten:Sekunden")
     checks.expect(field is not None and field["value"] == "120:00", f"the disc's field holds 120:00 ({field})")
     checks.expect(find(nodes, {"StaticText"}, "2488 KBit/S") is not None, "the result 2488 KBit/S as text")
+    late = driver.execute_script(said)[len(spoken):]
+    checks.expect(not late, f"and nothing more after the last key's result ({late})")
 checks.exit()

@@ -55,20 +55,21 @@ read -r width height left top < <(tr -d '\r' <"$scratch/window" |
 
 # The result as a person reads it: the label's place on the screen, enlarged
 # for the text recogniser.
-result_on_screen() {  # NAME
-    sleep 0.5
+result_on_screen() {  # NAME: sets `reading`
     within 20 "a screenshot" import -window root "$scratch/$1.png"
     convert "$scratch/$1.png" -crop "$(scaled 121)x$(scaled 25)+$((left + $(scaled 48)))+$((top + $(scaled 224)))" \
         +repage -colorspace gray -scale "$((400 * 96 / dpi))%" "$scratch/$1-result.png"
-    within 30 "the text recogniser" tesseract "$scratch/$1-result.png" - --psm 7 2>/dev/null | tr -d '\n'
+    reading=$(within 30 "the text recogniser" tesseract "$scratch/$1-result.png" - --psm 7 2>/dev/null | tr -d '\n')
 }
-# A busy machine may take a while to paint: read again for up to ten seconds.
+reads() {  # NAME TEXT
+    result_on_screen "$1"
+    [[ $reading == *"$2"* ]]
+}
+# A busy machine may take a while to paint: read again until the result
+# holds TEXT, within a time bound.
 read_until() {  # NAME TEXT: what the result reads once it holds TEXT, or at the end of the wait
-    local reading
-    for _ in $(seq 20); do
-        reading=$(result_on_screen "$1")
-        [[ $reading == *"$2"* ]] && break
-    done
+    (wait_until 60 "the result on the screen to read $2" reads "$1" "$2") || true
+    result_on_screen "$1"
     echo "$reading"
 }
 first=$(read_until start 1561)

@@ -52,8 +52,6 @@ ceiling() {  # KBIT/S
 
 expect_recorded "root Ovinta"
 within 10 "the window to take the focus" xdotool windowfocus --sync "$window"
-sleep 1
-[[ -z $(notified) ]] || { echo "told before any change:"; notified; exit 1; }
 
 press Right
 expect_recorded "event 20015 Länge des Rohlings in Minuten:Sekunden = 80:01"
@@ -74,18 +72,18 @@ press Home
 expect_recorded "notification Bitrate Audio = 112 KBit/S"
 expect_recorded "notification  = $(ceiling 2488)"
 
-# Once each, and nothing else: no result twice, no rate twice.
-sleep 1
+# Once each, and nothing else: nothing before the first key, no result
+# twice, no rate twice. The record is whole once the program has ended.
+wine_step wine "$probe" Ovinta close
+await_exit 60 "the program to end once its window was closed" $pid
+fail=0
+[[ $exit_status -eq 0 ]] || { echo "the program did not end cleanly"; fail=1; }
 expected=$(printf '%s\n' "Video-Bitrate 1562 KBit/S" "$(ceiling 2344)" "$(ceiling 2472)" "160 KBit/S" \
     "$(ceiling 2440)" "112 KBit/S" "$(ceiling 2488)")
-fail=0
 if [[ $(notified) != "$expected" ]]; then
     echo "the notifications were not each new result and rate once:"
     notified | sed 's/^/  /'
     fail=1
 fi
-wine_step wine "$probe" Ovinta close
-await_exit 60 "the program to end once its window was closed" $pid
-[[ $exit_status -eq 0 ]] || { echo "the program did not end cleanly"; fail=1; }
 [[ $fail -eq 0 ]] && echo "a Windows screen reader was told every new result once, the ceiling in its own words, and the chosen rate"
 exit $fail
