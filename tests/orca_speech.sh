@@ -42,3 +42,16 @@ expect_spoken() {  # TEXT [SECONDS]: Orca says a line holding TEXT, within SECON
     checked=${heard%%:*}
     echo "heard: $(sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/\1/" <<<"$heard")"
 }
+
+# Orca says each TEXT after the last line matched, in whatever order a busy
+# machine brings them: a rate the list now shows and the result it gives are
+# told by two programs, each when it gets there.
+expect_spoken_in_any_order() {  # TEXT...
+    local from=$checked last=$checked text
+    for text in "$@"; do
+        checked=$from
+        expect_spoken "$text"
+        (( checked > last )) && last=$checked
+    done
+    checked=$last
+}

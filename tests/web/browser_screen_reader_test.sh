@@ -8,9 +8,11 @@
 # In GNOME Web (epiphany-browser, WebKitGTK) Orca 43 says no result, as it
 # reads no live region there (docs/accessibility.md): the walk there hears
 # the controls, their values and states, and nothing twice.
-#   browser_screen_reader_test.sh chromium|firefox-esr|epiphany-browser PAGE_FOLDER
+# With `browse`, the user reads the page instead, line by line with the Down
+# arrow in Orca's browse mode, from the top: the window's rows as drawn.
+#   browser_screen_reader_test.sh chromium|firefox-esr|epiphany-browser PAGE_FOLDER [browse]
 set -euo pipefail
-browser=$1 page=$(realpath "$2")
+browser=$1 page=$(realpath "$2") walk=${3:-tab}
 
 for tool in orca xdotool "$browser"; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
@@ -148,6 +150,30 @@ press() {  # KEY: one key pressed and let go through XTEST, as a keyboard does
     wait_until 30 "Orca to finish speaking" log_stands_still
     within 10 "the key $1 to be pressed" "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --clearmodifiers "$1"
 }
+
+if [[ $walk == browse ]]; then
+    # Each line as the window draws its rows, under its headings: a field
+    # by its value, a bar by its name, the result by its figure; nothing of
+    # what Orca read as the page loaded counts.
+    checked=$(wc -l <"$spoken")
+    press ctrl+Home
+    for line in "Länge des Rohlings heading level 2" "80:00" "Länge des Rohlings in Sekunden horizontal slider 80:00" \
+                "Länge des MPEG-Streams heading level 2" "60:00" "mm:ss" "3600" "ssss" \
+                "Länge des MPEG-Streams in Sekunden horizontal slider 60:00" "Verwendete Streams heading level 2" \
+                "Audio 1 check box checked" "Audio 2 check box checked" "Bitrate Audio heading level 2" \
+                "128 KBit/S" "Bitrate Video heading level 2" "1561 KBit/S"; do
+        # A line may take more than one press: a control's tool-tip is a
+        # line of its own.
+        for _ in 1 2 3; do
+            heard_after_checked "$line" && break
+            press Down
+        done
+        expect_spoken "$line" 10
+    done
+    echo "Orca read the window row by row, as it is drawn"
+    exit 0
+fi
+
 # The walk of the desktop's screen-reader test, from the top of the page.
 # A slider takes Orca out of its browse mode by itself; the user hears so,
 # and only then do the arrow keys reach the page.
@@ -177,8 +203,11 @@ press Tab
 expect_spoken "Bitrate Audio combo box"
 expect_spoken "128 KBit/S"
 press Down
-expect_spoken "160 KBit/S"
-expect_spoken_in_web_script "Video-Bitrate 1363 KBit/S"
+if [[ $browser == epiphany-browser ]]; then
+    expect_spoken "160 KBit/S"
+else
+    expect_spoken_in_any_order "160 KBit/S" "Video-Bitrate 1363 KBit/S"
+fi
 # Until here the keys pass each rate once.
 rates_before_the_pop_up=$(said | grep -E "KBit/S" | grep -vE "^(Video-Bitrate|Obergrenze) ")
 if [[ $browser == chromium ]]; then
@@ -186,7 +215,7 @@ if [[ $browser == chromium ]]; then
     # to the keys (without Orca, it does): the user chooses in the closed
     # list, as the desktop's list allows too.
     press Down
-    expect_spoken "192 KBit/S"
+    expect_spoken_in_any_order "192 KBit/S" "Video-Bitrate 1326 KBit/S"
 else
     # The list's own pop-up: the entries as the arrow keys pass them, the
     # choice as Enter takes it.
@@ -194,8 +223,8 @@ else
     press Down
     expect_spoken "192 KBit/S"
     press Return
+    expect_spoken_in_web_script "Video-Bitrate 1326 KBit/S"
 fi
-expect_spoken_in_web_script "Video-Bitrate 1326 KBit/S"
 # Past the last control, Tab leaves the window for the browser: nothing of
 # the window is said again, as it would be had Tab come back to the list.
 wait_until 30 "Orca to finish speaking" log_stands_still
