@@ -63,6 +63,10 @@ done
 # runner installs it on this machine itself: the other runners first need a
 # Debian system image of their own. What it installs goes again afterwards.
 if command -v autopkgtest >/dev/null && [[ $(id -u) -eq 0 ]]; then
+    # One run at a time on this machine: two would install and remove the
+    # same package under each other.
+    exec {autopkgtest_lock}>/run/lock/ovinta-autopkgtest.lock
+    within 900 "another run's autopkgtest of the package to end" flock "$autopkgtest_lock"
     was_installed=$(dpkg-query -W -f='${Status}' ovinta 2>/dev/null | grep -c "install ok installed" || true)
     status=0
     (within 600 "Debian's autopkgtest of the installed package" \
