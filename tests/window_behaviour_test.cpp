@@ -14,7 +14,8 @@ namespace {
 
 using design::ControlId;
 
-WindowState Loaded(WindowState state = StartState()) {
+// The controls once the load step has selected the list's entry.
+WindowState AfterLoad(WindowState state = StartState()) {
     state.rateIndex = design::StartRateIndex;
     return state;
 }
@@ -71,7 +72,7 @@ TEST(WindowBehaviour, EachHandlerWritesItsFieldsThenTheResult) {
         change(state);
         return state;
     };
-    const WindowState start = Loaded();
+    const WindowState start = AfterLoad();
     const auto box = [](const WindowState& state) { return cbStream_Click(state, 1); };
     const Row rows[] = {
         {"at the start", start, &cbAudioBR_Click, {}, "1561 KBit/S", false},
@@ -110,7 +111,7 @@ TEST(WindowBehaviour, EachHandlerWritesItsFieldsThenTheResult) {
 }
 
 TEST(WindowBehaviour, TheCeilingIsDescribedAndSaidInWords) {
-    WindowState state = Loaded();
+    WindowState state = AfterLoad();
     const ResultShown computed = UpdateBitrate(state);
     EXPECT_EQ(computed.description, "Errechnete Video-Bitrate");
     EXPECT_EQ(computed.words, "Video-Bitrate 1561 KBit/S");
@@ -122,7 +123,7 @@ TEST(WindowBehaviour, TheCeilingIsDescribedAndSaidInWords) {
 }
 
 TEST(WindowBehaviour, ADraggedThumbShowsEachResultButSaysItOnlyOnceLetGo) {
-    WindowState state = Loaded();
+    WindowState state = AfterLoad();
     state.mpgSeconds = 1800;
     state.thumbHeld = true;
     const WindowUpdate dragging = scrMPGSize_Scroll(state);
@@ -138,7 +139,7 @@ TEST(WindowBehaviour, ADraggedThumbShowsEachResultButSaysItOnlyOnceLetGo) {
 }
 
 TEST(WindowBehaviour, TheDragOfEitherBarRunsThatBarsHandlers) {
-    WindowState state = Loaded();
+    WindowState state = AfterLoad();
     state = WithValue(state, ControlId::scrMPGSize, 3570);
     EXPECT_EQ(ValueOf(state, ControlId::scrMPGSize), 3570);
     EXPECT_EQ(FieldsWritten(ScrollOf(ControlId::scrMPGSize)(state)),
