@@ -48,10 +48,6 @@ unset OVINTA_PRIVATE_NAMESPACES
 
 source "$(dirname "${BASH_SOURCE[0]}")/socket_folder.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/time_bound.sh"
-# The tests' own looks at the screen (ImageMagick's import and convert,
-# tesseract) on one thread each: their OpenMP threads spin for cores that a
-# busy machine has none of, and a screenshot then took longer than 20 s.
-export MAGICK_THREAD_LIMIT=1 OMP_THREAD_LIMIT=1
 scratch=$(make_socket_folder ovinta-session) || exit 1
 mkdir -p "$scratch"/{home,config,data,cache,state}
 mkdir -m 700 "$scratch/runtime"
