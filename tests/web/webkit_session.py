@@ -63,9 +63,10 @@ def private_display(scratch, width=1024, height=768):
 
 
 @contextlib.contextmanager
-def browser(scale=1, width=1024, height=768):
+def browser(scale=1, width=1024, height=768, waits_for_load=True):
     """MiniBrowser at a scale of `scale` (GTK's own, as a HiDPI desktop sets
-    it), its page width x height CSS pixels."""
+    it), its page width x height CSS pixels. Without `waits_for_load`, the
+    driver runs a script without waiting for the page's load to end."""
     skip_unless_webkit()
     scratch = tempfile.mkdtemp(prefix="ovinta-webkit-")
     with private_display(scratch, width * scale + 64, height * scale + 64) as display:
@@ -80,6 +81,8 @@ def browser(scale=1, width=1024, height=768):
                        "WEBKIT_DISABLE_DMABUF_RENDERER": "1", "LIBGL_ALWAYS_SOFTWARE": "1"}
         options = webdriver.WebKitGTKOptions()
         options.binary_location = find_mini_browser()
+        if not waits_for_load:
+            options.page_load_strategy = "none"
         for argument in ("--automation", f"--geometry={width}x{height}"):
             options.add_argument(argument)
         driver = service = None
