@@ -175,6 +175,49 @@ def lighthouse_run(program, origin, profile):
         shutil.rmtree(scratch, ignore_errors=True)
 
 
+# A visitor's first impression on a slow phone's line: one press the moment
+# the window shows, before the program has run, on the disc's right arrow
+# and on the stream's trough right of its thumb; what the page shows once
+# its program runs.
+FIRST_PRESSES = [("the disc's right arrow", "#scrCDSize .arrow.right", 0.5, "txtCDSize", "80:01"),
+                 ("the stream's trough right of its thumb", "#scrMPGSize input", 0.9, "txtMPGSize", "60:30")]
+server = web.PageServer(page_folder, encodings=("br", "gzip"))
+pressed = []
+try:
+    for what, selector, across, field, wanted in FIRST_PRESSES:
+        outcomes = []
+        for _ in range(3):
+            with web.browser() as driver:
+                driver.execute_cdp_cmd("Network.enable", {})
+                driver.execute_cdp_cmd("Network.emulateNetworkConditions", LIGHTHOUSE_MOBILE)
+                driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+                driver.execute_script("location.href = arguments[0];", server.origin + "/")
+                place = None
+                deadline = time.monotonic() + 60
+                while place is None and time.monotonic() < deadline:
+                    place = driver.execute_script(f"""const e = document.querySelector({selector!r});
+                        if (!e || !e.getBoundingClientRect().width) return null;
+                        const r = e.getBoundingClientRect();
+                        return [r.left + r.width * {across}, r.top + r.height / 2,
+                                document.getElementById('page-status').textContent];""")
+                x, y, status = place
+                for kind in ("mousePressed", "mouseReleased"):
+                    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                                        "button": "left", "clickCount": 1})
+                web.wait_for(driver, "return document.getElementById('page-status').textContent !== ''",
+                             "the program to run")
+                shown = driver.execute_script(f"return document.getElementById({field!r}).value;")
+                outcomes.append((shown, status == ""))
+        before = sum(early for _, early in outcomes)
+        print(f"page: a first press on {what} on Lighthouse's mobile profile, the moment the window showed "
+              f"({before} of {len(outcomes)} before the program ran): " + ", ".join(shown for shown, _ in outcomes) +
+              f" (wanted {wanted})")
+        pressed.append(f"{sum(shown == wanted for shown, _ in outcomes)} of {len(outcomes)} {wanted}")
+finally:
+    server.stop()
+print("page: first press on a slow phone " + ", ".join(pressed))
+
+
 if lighthouse_folder:
     program = os.path.join(lighthouse_folder, "node_modules", ".bin", "lighthouse")
     server = web.PageServer(page_folder, encodings=("br", "gzip"))
