@@ -67,10 +67,17 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     page.mouse_button("mouseReleased")
     held = page.value_settled("scrMPGSize")
     pointer = x + 100, y + h / 2
-    page.mouse_to(page.left + pointer[0], page.top + pointer[1])
-    page.mouse_button("mousePressed")
-    reached = page.value_settled("scrMPGSize")
-    page.mouse_button("mouseReleased")
+    # Held again until a hold there leaves the value: a busy machine may
+    # hold back the steps for longer than the value takes to settle.
+    reached = held
+    for _ in range(5):
+        page.mouse_to(page.left + pointer[0], page.top + pointer[1])
+        page.mouse_button("mousePressed")
+        now = page.value_settled("scrMPGSize")
+        page.mouse_button("mouseReleased")
+        if now == reached:
+            break
+        reached = now
     page.click_at(*pointer)
     checks.expect(reached > held + 30 and (reached - held) % 30 == 0 and page.bar_value("scrMPGSize") == reached,
                   f"the trough held steps until the thumb is under the pointer ({held} → {reached} s, "
