@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Writes the page with the window and its style in it, for the page's build,
 // as this machine's build paints the icons:
-//   write_window_markup PAGE_TEMPLATE STYLE PAGE
+//   write_window_markup PAGE_TEMPLATE STYLE START PAGE
 // The template holds "<!-- title -->" and "<!-- window -->" where the
-// window's caption and the window go,
-// "<!-- style -->" where the style goes, and 'style-digest' in its security
-// policy, which then allows that one style by its SHA-256 digest. In the page
-// itself, the style needs no request of its own before the first frame.
+// window's caption and the window go, "<!-- style -->" and "<!-- start -->"
+// where the style and the start script go, and 'style-digest' and
+// 'script-digest' in its security policy, which then allows those two by
+// their SHA-256 digests. In the page itself, they need no request of their
+// own before the first frame.
 #include "window_markup.h"
 
 #include <array>
@@ -115,24 +116,26 @@ bool Replace(std::string& page, const std::string& marker, const std::string& by
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: write_window_markup PAGE_TEMPLATE STYLE PAGE\n";
+    if (argc != 5) {
+        std::cerr << "usage: write_window_markup PAGE_TEMPLATE STYLE START PAGE\n";
         return 2;
     }
-    std::string page, style;
-    if (!Read(argv[1], page) || !Read(argv[2], style)) {
-        std::cerr << "write_window_markup: cannot read " << argv[1] << " or " << argv[2] << "\n";
+    std::string page, style, start;
+    if (!Read(argv[1], page) || !Read(argv[2], style) || !Read(argv[3], start)) {
+        std::cerr << "write_window_markup: cannot read " << argv[1] << ", " << argv[2] << " or " << argv[3] << "\n";
         return 1;
     }
     style += "\n/* The window's places and fonts. */\n" + ovinta::markup::WindowStyle();
     if (!Replace(page, "'style-digest'", "'sha256-" + Base64(Sha256(style)) + "'") ||
         !Replace(page, "<!-- style -->", "<style>" + style + "</style>") ||
+        !Replace(page, "'script-digest'", "'sha256-" + Base64(Sha256(start)) + "'") ||
+        !Replace(page, "<!-- start -->", "<script>" + start + "</script>") ||
         !Replace(page, "<!-- title -->", ovinta::markup::TitleMarkup()) ||
         !Replace(page, "<!-- window -->", ovinta::markup::WindowMarkup())) {
         return 1;
     }
-    if (!Write(argv[3], page)) {
-        std::cerr << "write_window_markup: cannot write " << argv[3] << "\n";
+    if (!Write(argv[4], page)) {
+        std::cerr << "write_window_markup: cannot write " << argv[4] << "\n";
         return 1;
     }
     return 0;

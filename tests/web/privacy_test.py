@@ -6,6 +6,8 @@ session of real keys and clicks nothing is stored, no cookie and nothing in
 localStorage, sessionStorage or IndexedDB.
   privacy_test.py PAGE_FOLDER
 """
+import base64
+import hashlib
 import json
 import sys
 
@@ -28,9 +30,13 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     policy = driver.execute_script(
         "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]')?.content ?? ''")
     directives = {d.split()[0]: d.split()[1:] for d in policy.replace("\n", " ").split(";") if d.strip()}
-    checks.expect(directives.get("default-src") == ["'self'"] and
-                  directives.get("script-src") == ["'self'", "'wasm-unsafe-eval'"],
-                  f"the security policy allows only the page's own files and WebAssembly ({directives})")
+    # The one script in the page, allowed by its digest, and nothing else.
+    inline = driver.execute_script("return [...document.scripts].filter(s => !s.src).map(s => s.textContent);")
+    digests = ["'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'" for text in inline]
+    checks.expect(directives.get("default-src") == ["'self'"] and len(inline) == 1 and
+                  directives.get("script-src") == ["'self'", "'wasm-unsafe-eval'"] + digests,
+                  f"the security policy allows only the page's own files, its one script and WebAssembly "
+                  f"({directives})")
     checks.expect(not {"data:", "blob:", "*"} & {source for sources in directives.values() for source in sources},
                   f"nor any data: or blob: address ({directives})")
 
