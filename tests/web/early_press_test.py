@@ -66,8 +66,8 @@ checks = web.Checks()
 
 def served_with_program_held_back(**browser_options):
     # The program held back holds back the page's load as well, for which
-    # WebKit's driver would otherwise wait before each script.
-    if engine == "webkit":
+    # Chromium's and WebKit's drivers would otherwise wait before each script.
+    if engine in ("chromium", "webkit"):
         browser_options["waits_for_load"] = False
     let_go = threading.Event()
     handler = type("ProgramHeldBack", (ProgramHeldBack,), {"let_go": let_go})

@@ -162,13 +162,17 @@ def skip_unless_browser():
 
 
 @contextlib.contextmanager
-def browser(ratio=1, width=1024, height=768, phone=False):
+def browser(ratio=1, width=1024, height=768, phone=False, waits_for_load=True):
     """A headless Chromium at device pixel ratio `ratio`, a window of
     width x height CSS pixels, with its own profile and temporary folder.
-    As a `phone`: a mobile viewport with a touch screen and no mouse."""
+    As a `phone`: a mobile viewport with a touch screen and no mouse.
+    Without `waits_for_load`, the driver runs a script without waiting for
+    the page's load to end."""
     scratch = tempfile.mkdtemp(prefix="ovinta-web-")
     options = webdriver.ChromeOptions()
     options.binary_location = find_chromium()
+    if not waits_for_load:
+        options.page_load_strategy = "none"
     for argument in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--disable-extensions", "--disable-dev-shm-usage", "--hide-scrollbars=false",
