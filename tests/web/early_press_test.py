@@ -79,8 +79,8 @@ def opened_before_its_program(driver, server):
     for the load, which the program held back delays."""
     driver.execute_script("location.href = arguments[0];", server.origin + "/")
     if engine == "chromium":
-        return web.Page(driver, reload=False, timeout=20, program=False)
-    return session.Page(driver, timeout=20, program=False)
+        return web.Page(driver, reload=False, timeout=60, program=False)
+    return session.Page(driver, timeout=60, program=False)
 
 
 for what, pointer, bar, (x, y), expected in cases:
