@@ -77,7 +77,10 @@ def served_with_program_held_back(**browser_options):
 def opened_before_its_program(driver, server):
     """The page, opened by a script: a browser's own navigation would wait
     for the load, which the program held back delays."""
-    driver.execute_script("location.href = arguments[0];", server.origin + "/")
+    if engine in ("chromium", "webkit"):
+        driver.get(server.origin + "/")  # returns at once: the driver waits for no load
+    else:
+        driver.execute_script("location.href = arguments[0];", server.origin + "/")
     if engine == "chromium":
         return web.Page(driver, reload=False, timeout=60, program=False)
     return session.Page(driver, timeout=60, program=False)
