@@ -262,7 +262,7 @@ void MainWindow::ApplySystemColours() {
     list.setColor(QPalette::ButtonText, system.color(QPalette::Text));
     cbAudioBR->setPalette(list);
 
-    resultColours = ResultColoursOn(ToRgb(lblResult->palette().color(lblResult->backgroundRole())));
+    resultColours = ResultColoursFor(ToRgb(system.color(QPalette::Button)), ToRgb(system.color(QPalette::Base)));
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -354,10 +354,20 @@ void MainWindow::Apply(const behaviour::WindowUpdate& update) {
 }
 
 void MainWindow::ShowResult(const behaviour::ResultShown& result) {
-    QPalette colours;  // the text colour alone; the rest follows the window
-    colours.setColor(QPalette::WindowText,
-                     ToQColor(result.overLimit ? resultColours.overLimit : resultColours.normal));
+    QPalette colours;  // the text and its ground alone; the rest follows the window
+    colours.setColor(QPalette::WindowText, ToQColor(resultColours.Ink(result.overLimit)));
+    colours.setColor(QPalette::Window, ToQColor(resultColours.ground));
     lblResult->setPalette(colours);
+    lblResult->setAutoFillBackground(resultColours.ground != ToRgb(palette().color(QPalette::Window)));
+    QFont font = lblResult->font();
+    if (font.weight() != result.weight) {
+        font.setWeight(static_cast<QFont::Weight>(result.weight));
+        lblResult->setFont(font);
+    }
+    const QString toolTip = ToQString(result.toolTip);
+    if (lblResult->toolTip() != toolTip) {
+        lblResult->setToolTip(toolTip);
+    }
     const QString description = ToQString(result.description);
     if (lblResult->accessibleDescription() != description) {
         lblResult->setAccessibleDescription(description);

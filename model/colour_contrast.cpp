@@ -49,8 +49,35 @@ Rgb ReadableColour(Rgb wanted, Rgb background) {
     return ink;
 }
 
-ResultColours ResultColoursOn(Rgb background) {
-    return {StrongestInkOn(background), ReadableColour(CeilingRed, background)};
+double Chroma(Rgb colour) {
+    const double r = Linear(colour.red);
+    const double g = Linear(colour.green);
+    const double b = Linear(colour.blue);
+    // sRGB to XYZ, each relative to D65's white.
+    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
+    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
+    const auto f = [](double t) {
+        constexpr double Epsilon = 216.0 / 24389.0;
+        constexpr double Kappa = 24389.0 / 27.0;
+        return t > Epsilon ? std::cbrt(t) : (Kappa * t + 16.0) / 116.0;
+    };
+    const double a = 500.0 * (f(x) - f(y));
+    const double bStar = 200.0 * (f(y) - f(z));
+    return std::hypot(a, bStar);
+}
+
+ResultColours ResultColoursOn(Rgb ground) {
+    return {StrongestInkOn(ground), ReadableColour(CeilingRed, ground), ground};
+}
+
+ResultColours ResultColoursFor(Rgb buttonFace, Rgb field) {
+    const ResultColours onFace = ResultColoursOn(buttonFace);
+    if (Chroma(onFace.overLimit) >= RecognisableChroma) {
+        return onFace;
+    }
+    const ResultColours onField = ResultColoursOn(field);
+    return Chroma(onField.overLimit) >= RecognisableChroma ? onField : onFace;
 }
 
 }  // namespace ovinta

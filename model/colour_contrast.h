@@ -35,15 +35,30 @@ Rgb StrongestInkOn(Rgb background);
 // allows, and the way ends at a legible colour at the latest.
 Rgb ReadableColour(Rgb wanted, Rgb background);
 
-// The result's two colours on a given background: the plain result black
-// or white, whichever contrasts more; the ceiling the design's red where it
-// is legible (only on the darkest grounds: on white it reaches 4:1), elsewhere
-// the nearest darker or lighter red that is, so it still looks unlike the
-// plain result.
+// CIELAB's chroma (C*ab, D65 white) of a colour: 0 for a grey, 104.6 for
+// the design's red.
+double Chroma(Rgb colour);
+
+// From this chroma on, a red still looks red beside black and white text; a
+// paler one passes for the plain result.
+inline constexpr double RecognisableChroma = 40;
+
+// The result's colours on a ground: the plain result black or white,
+// whichever contrasts more; the ceiling the design's red where it is legible
+// (only on the darkest grounds: on white it reaches 4:1), elsewhere the
+// nearest darker or lighter red that is.
 struct ResultColours {
     Rgb normal;
     Rgb overLimit;
+    Rgb ground;
+    constexpr Rgb Ink(bool ceiling) const { return ceiling ? overLimit : normal; }
 };
-ResultColours ResultColoursOn(Rgb background);
+ResultColours ResultColoursOn(Rgb ground);
+
+// The result on the window's button face, as designed, where a legible red
+// is still a recognisable one there; else on the scheme's field colour, the
+// ground of a sunken display, where it is. On a mid grey (Chromium's dark
+// button face) a red light enough to read is a pale pink.
+ResultColours ResultColoursFor(Rgb buttonFace, Rgb field);
 
 }  // namespace ovinta

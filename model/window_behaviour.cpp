@@ -83,8 +83,10 @@ ResultShown UpdateBitrate(const WindowState& state) {
     input.audio2 = state.audio2 ? 1 : 0;
 
     const BitrateResult result = ComputeFillBitrate(input);
-    return {FormatBitrate(result.kbps), result.overLimit, design::ResultDescription(result),
-            design::ResultAnnouncement(result), !state.thumbHeld};
+    return {FormatBitrate(result.kbps),         result.overLimit,
+            design::ResultWeight(result),        design::ResultToolTip(result),
+            design::ResultDescription(result),   design::ResultAnnouncement(result),
+            !state.thumbHeld};
 }
 
 ShownWindow Loaded() {

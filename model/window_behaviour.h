@@ -38,6 +38,8 @@ struct FieldText {
 struct ResultShown {
     std::string text;
     bool overLimit;                // the ceiling replaced the computed figure
+    int weight;                    // the font's weight: bold at the ceiling
+    std::string_view toolTip;
     std::string_view description;  // the result's accessible description
     std::string words;             // what is said of it
     // Said now, or not at all: a dragged thumb would outrun the speech, so

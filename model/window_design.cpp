@@ -10,6 +10,14 @@ std::string_view ResultDescription(const BitrateResult& result) {
                             : "Errechnete Video-Bitrate";
 }
 
+int ResultWeight(const BitrateResult& result) {
+    return result.overLimit ? HeadingFont.weight : ResultFont.weight;
+}
+
+std::string_view ResultToolTip(const BitrateResult& result) {
+    return result.overLimit ? ResultDescription(result) : Control(ControlId::lblResult).toolTip;
+}
+
 std::vector<std::string_view> FacesOf(const FontDesign& font) {
     std::vector<std::string_view> faces{font.face};
     std::string_view rest = font.fallbacks;

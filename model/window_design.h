@@ -320,9 +320,16 @@ constexpr const ScrollBarDesign& ScrollBar(ControlId id) {
 // The list's entry that the load step selects: "128 KBit/S".
 inline constexpr int StartRateIndex = 1;
 
-// Colour alone tells the ceiling apart on screen; screen readers hear it in
-// words: the result's description, and what is said of a new result.
+// Screen readers hear the ceiling in words: the result's description, and
+// what is said of a new result.
 std::string_view ResultDescription(const BitrateResult& result);
 std::string ResultAnnouncement(const BitrateResult& result);
+
+// The design tells the ceiling by its red alone, which a contrast theme
+// replaces and not every eye tells from black: the ceiling is also bold (the
+// design's bold, as its headings have it), and its tool-tip says why it is
+// red. Otherwise the result font's weight and the design's tool-tip.
+int ResultWeight(const BitrateResult& result);
+std::string_view ResultToolTip(const BitrateResult& result);
 
 }  // namespace ovinta::design

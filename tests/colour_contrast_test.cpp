@@ -94,6 +94,59 @@ TEST(ColourContrast, EveryGreyGetsALegibleResultAndARedCeiling) {
     EXPECT_EQ(greysKeepingTheDesignsRed, 23);
 }
 
+TEST(ColourContrast, ChromaIsCielabsAndZeroForEveryGrey) {
+    EXPECT_NEAR(Chroma(CeilingRed), 104.55, 0.01);
+    EXPECT_NEAR(Chroma({0, 0, 255}), 133.81, 0.01);
+    EXPECT_NEAR(Chroma({0, 255, 0}), 119.78, 0.01);
+    for (int level = 0; level <= 255; level += 15) {
+        EXPECT_NEAR(Chroma(Grey(level)), 0, 0.01) << level;
+    }
+}
+
+// Each engine's and desktop's button face and field colour, light and dark
+// (measured in Chromium, Firefox ESR and WebKitGTK; Windows' contrast themes
+// as Microsoft documents them): the ceiling is a red that reads at 4.5:1 and
+// still looks red, on the button face where such a red exists there, and
+// else on the field. Only Chromium's dark grey of 107 needs the field.
+TEST(ColourContrast, TheCeilingIsARecognisableRedOnEachSchemesGround) {
+    struct Row {
+        const char* scheme;
+        Rgb buttonFace, field;
+        bool onField;
+    };
+    const Row rows[] = {
+        {"Chromium", Grey(239), White, false},
+        {"Chromium dark", Grey(107), Grey(59), true},
+        {"Firefox", {233, 233, 237}, White, false},
+        {"Firefox dark", {43, 42, 51}, {43, 42, 51}, false},
+        {"WebKitGTK", Grey(192), White, false},
+        {"WebKitGTK dark", Grey(192), Grey(45), false},
+        {"Qt Fusion", Grey(240), White, false},
+        {"qt6ct darker", {66, 66, 69}, {48, 48, 50}, false},
+        {"Breeze Dark", {49, 54, 59}, {35, 38, 41}, false},
+        {"Windows Aquatic", {32, 32, 32}, {32, 32, 32}, false},
+        {"Windows Desert", {255, 250, 239}, {255, 250, 239}, false},
+        {"Windows Dusk", {45, 50, 54}, {45, 50, 54}, false},
+        {"Windows Night sky", ResultBlack, ResultBlack, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.scheme);
+        const ResultColours colours = ResultColoursFor(row.buttonFace, row.field);
+        std::printf("%-18s ground (%3d, %3d, %3d): ceiling (%3d, %3d, %3d) %.2f:1, chroma %.0f\n", row.scheme,
+                    colours.ground.red, colours.ground.green, colours.ground.blue, colours.overLimit.red,
+                    colours.overLimit.green, colours.overLimit.blue, ContrastRatio(colours.overLimit, colours.ground),
+                    Chroma(colours.overLimit));
+        EXPECT_EQ(colours.ground, row.onField ? row.field : row.buttonFace);
+        EXPECT_GE(ContrastRatio(colours.overLimit, colours.ground), NormalTextContrast);
+        EXPECT_GE(ContrastRatio(colours.normal, colours.ground), NormalTextContrast);
+        EXPECT_GE(Chroma(colours.overLimit), RecognisableChroma);
+        EXPECT_EQ(colours.Ink(true), colours.overLimit);
+        EXPECT_EQ(colours.Ink(false), colours.normal);
+    }
+    // Where neither ground carries a recognisable red, the design's ground stays.
+    EXPECT_EQ(ResultColoursFor(Grey(107), Grey(120)).ground, Grey(107));
+}
+
 // Away from the greys the way still ends at a legible colour, the strongest
 // ink at worst, for any wanted colour.
 TEST(ColourContrast, AnyColourOnAnyGroundBecomesLegible) {

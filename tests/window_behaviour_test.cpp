@@ -107,19 +107,26 @@ TEST(WindowBehaviour, EachHandlerWritesItsFieldsThenTheResult) {
         ASSERT_TRUE(update.result.has_value());
         EXPECT_EQ(update.result->text, row.result);
         EXPECT_EQ(update.result->overLimit, row.overLimit);
+        // Not by its colour alone: the ceiling is bold, the computed figure regular.
+        EXPECT_EQ(update.result->weight, row.overLimit ? 700 : 400);
     }
 }
 
-TEST(WindowBehaviour, TheCeilingIsDescribedAndSaidInWords) {
+TEST(WindowBehaviour, TheCeilingIsDescribedSaidAndToldInItsToolTipInWords) {
     WindowState state = AfterLoad();
     const ResultShown computed = UpdateBitrate(state);
     EXPECT_EQ(computed.description, "Errechnete Video-Bitrate");
     EXPECT_EQ(computed.words, "Video-Bitrate 1561 KBit/S");
+    EXPECT_EQ(computed.toolTip, "Video-Bitrate zum Füllen des Rohlings");
 
     state.mpgSeconds = 1;
     const ResultShown ceiling = UpdateBitrate(state);
     EXPECT_EQ(ceiling.description, "Obergrenze: ersetzt die errechnete, zu hohe Video-Bitrate");
     EXPECT_EQ(ceiling.words, "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate");
+    EXPECT_EQ(ceiling.toolTip, ceiling.description);
+
+    state.mpgSeconds = 3600;
+    EXPECT_EQ(UpdateBitrate(state).toolTip, computed.toolTip) << "back below the ceiling, the design's tool-tip";
 }
 
 TEST(WindowBehaviour, ADraggedThumbShowsEachResultButSaysItOnlyOnceLetGo) {

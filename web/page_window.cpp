@@ -200,8 +200,11 @@ void PageWindow::Apply(const behaviour::WindowUpdate& update) {
     if (update.result) {
         const behaviour::ResultShown& result = *update.result;
         val lblResult = Element(ControlId::lblResult);
-        lblResult["style"].call<void>("setProperty", std::string("color"),
-                                      CssColour(result.overLimit ? resultColours.overLimit : resultColours.normal));
+        const val style = lblResult["style"];
+        style.call<void>("setProperty", std::string("color"), CssColour(resultColours.Ink(result.overLimit)));
+        style.call<void>("setProperty", std::string("background-color"), CssColour(resultColours.ground));
+        style.call<void>("setProperty", std::string("font-weight"), std::to_string(result.weight));
+        lblResult.call<void>("setAttribute", std::string("title"), std::string(result.toolTip));
         lblResult.call<void>("setAttribute", std::string("aria-description"), std::string(result.description));
         lblResult.set("textContent", result.text);
         if (result.sayNow) {
@@ -231,7 +234,7 @@ void PageWindow::ColourSchemeChanged() {
 // Legible on the ground the browser gives the visitor's scheme: read once
 // for each scheme, not at every step of a drag.
 void PageWindow::ApplySchemeColours() {
-    resultColours = ResultColoursOn(GroundOf(Element(ControlId::lblResult)));
+    resultColours = ResultColoursFor(GroundOf(windowElement), GroundOf(Element(ControlId::cbAudioBR)));
 }
 
 val PageWindow::Element(ControlId id) const {

@@ -93,7 +93,8 @@ std::string Element(const ControlDesign& control, const ShownWindow& shown) {
     const bool labelled = std::any_of(design::Controls.begin(), design::Controls.end(),
                                       [&](const ControlDesign& label) { return label.labels == control.name; });
     std::string common = Attribute("id", control.name);
-    if (!control.toolTip.empty()) {
+    // The result's tool-tip is the load step's, with its text.
+    if (!control.toolTip.empty() && control.kind != ControlKind::Result) {
         common += Attribute("title", control.toolTip);
     }
     if (!control.accessibleName.empty() && !labelled) {
@@ -155,7 +156,8 @@ std::string Element(const ControlDesign& control, const ShownWindow& shown) {
             // is said once, in words, through the page's region, not at every
             // step of a drag.
             const behaviour::ResultShown& result = *shown.update.result;
-            return "<p class=\"result\"" + common + Attribute("aria-description", result.description) + ">" +
+            return "<p class=\"result\"" + common + Attribute("title", result.toolTip) +
+                   Attribute("aria-description", result.description) + ">" +
                    Escaped(result.text) + "</p>";
         }
     }

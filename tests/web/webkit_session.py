@@ -63,10 +63,12 @@ def private_display(scratch, width=1024, height=768):
 
 
 @contextlib.contextmanager
-def browser(scale=1, width=1024, height=768, waits_for_load=True):
+def browser(scale=1, width=1024, height=768, waits_for_load=True, dark=False):
     """MiniBrowser at a scale of `scale` (GTK's own, as a HiDPI desktop sets
-    it), its page width x height CSS pixels. Without `waits_for_load`, the
-    driver runs a script without waiting for the page's load to end."""
+    it), its page width x height CSS pixels; in GTK's dark theme where
+    `dark`, as a desktop that prefers a dark scheme has it. Without
+    `waits_for_load`, the driver runs a script without waiting for the page's
+    load to end."""
     skip_unless_webkit()
     scratch = tempfile.mkdtemp(prefix="ovinta-webkit-")
     with private_display(scratch, width * scale + 64, height * scale + 64) as display:
@@ -79,6 +81,8 @@ def browser(scale=1, width=1024, height=768, waits_for_load=True):
                        "GDK_BACKEND": "x11", "GDK_SCALE": str(scale), "LANG": "de_DE.UTF-8",
                        # Xvfb has no graphics card.
                        "WEBKIT_DISABLE_DMABUF_RENDERER": "1", "LIBGL_ALWAYS_SOFTWARE": "1"}
+        if dark:
+            environment["GTK_THEME"] = "Adwaita:dark"
         options = webdriver.WebKitGTKOptions()
         options.binary_location = find_mini_browser()
         if not waits_for_load:
