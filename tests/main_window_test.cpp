@@ -97,6 +97,27 @@ class MainWindowTest : public QObject {
         QCOMPARE(resultColour(),
                  ovinta::ToQColor(expected.result->overLimit ? colours.overLimit : colours.normal));
         QCOMPARE(result()->accessibleDescription(), Text(expected.result->description));
+        QCOMPARE(result()->toolTip(), Text(expected.result->toolTip));
+        QCOMPARE(result()->font().weight(), expected.result->weight);
+    }
+
+    // How many of the result's pixels are ink: nearer its text colour than
+    // its ground. Which colours those are does not matter.
+    int inkPixelsOfResult() const {
+        const QImage image = result()->grab(result()->contentsRect()).toImage();
+        const QColor ink = resultColour();
+        const QColor ground = result()->palette().color(result()->backgroundRole());
+        const auto distance = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                count += distance(pixel, ink) < distance(pixel, ground);
+            }
+        }
+        return count;
     }
 
     QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) const {
@@ -327,6 +348,59 @@ class MainWindowTest : public QObject {
         QCOMPARE(resultColour(), Black);
     }
 
+    // At 2533 s and at 2532 s the stream gives the same text, computed and
+    // at the ceiling: what tells them apart besides the colour is in the
+    // shapes of the pixels, whatever the scheme.
+    void theCeilingIsBoldAsWellAsRedInEveryScheme_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("faceText");
+        QTest::addColumn<QColor>("field");
+        QTest::addColumn<bool>("onField");
+        QTest::newRow("the design's light face") << QColor(240, 240, 240) << Black << White << false;
+        QTest::newRow("qt6ct darker") << QColor(66, 66, 69) << QColor(210, 210, 210) << QColor(48, 48, 50)
+                                      << false;
+        QTest::newRow("a mid grey with a dark field") << QColor(107, 107, 107) << White << QColor(59, 59, 59)
+                                                      << true;
+        QTest::newRow("high-contrast black") << Black << White << Black << false;
+    }
+    void theCeilingIsBoldAsWellAsRedInEveryScheme() {
+        QFETCH(QColor, face);
+        QFETCH(QColor, faceText);
+        QFETCH(QColor, field);
+        QFETCH(bool, onField);
+        QPalette scheme = QApplication::palette();
+        scheme.setColor(QPalette::Button, face);
+        scheme.setColor(QPalette::Window, face);
+        scheme.setColor(QPalette::ButtonText, faceText);
+        scheme.setColor(QPalette::WindowText, faceText);
+        scheme.setColor(QPalette::Base, field);
+        scheme.setColor(QPalette::Text, faceText);
+        QApplication::setPalette(scheme);
+        QCoreApplication::processEvents();
+
+        mpgSize()->setValue(2533);
+        QCOMPARE(result()->text(), QStringLiteral("2344 KBit/S"));
+        QVERIFY(!QFontInfo(result()->font()).bold());
+        QCOMPARE(result()->toolTip(), QStringLiteral("Video-Bitrate zum Füllen des Rohlings"));
+        const int computedInk = inkPixelsOfResult();
+        mpgSize()->setValue(2532);
+        QCOMPARE(result()->text(), QStringLiteral("2344 KBit/S"));
+        QVERIFY(QFontInfo(result()->font()).bold());
+        QVERIFY(result()->toolTip().startsWith(QStringLiteral("Obergrenze")));
+        const int ceilingInk = inkPixelsOfResult();
+        qInfo("%s: %d ink pixels computed, %d at the ceiling", QTest::currentDataTag(), computedInk, ceilingInk);
+        QVERIFY(computedInk > 100);
+        QVERIFY2(ceilingInk > computedInk * 6 / 5, "the ceiling's strokes are not heavier");
+
+        // Its red reads on its ground, and still looks red.
+        const QColor ground = result()->palette().color(result()->backgroundRole());
+        QCOMPARE(ground, onField ? field : face);
+        QCOMPARE(result()->autoFillBackground(), onField);
+        QVERIFY(ovinta::ContrastRatio(resultColour(), ground) >= ovinta::NormalTextContrast);
+        QVERIFY(ovinta::Chroma(ovinta::ToRgb(resultColour())) >= ovinta::RecognisableChroma);
+        compareWithModel();
+    }
+
     void theResultLabelIsCentredSunkenAndLarge() {
         QVERIFY(result()->alignment().testFlag(Qt::AlignHCenter));
         QCOMPARE(result()->frameShape(), QFrame::Panel);
@@ -369,7 +443,13 @@ class MainWindowTest : public QObject {
             audioRate()->setCurrentIndex(row);
             QVERIFY2(audioRate()->sizeHint().width() <= audioRate()->width(), "list entry is cut");
         }
-        QVERIFY(fits(result(), QStringLiteral("2600 KBit/S"), result()->contentsRect()));
+        // The widest result is the ceiling with no audio track, in bold.
+        stream(1)->setChecked(false);
+        stream(2)->setChecked(false);
+        mpgSize()->setValue(1);
+        QCOMPARE(result()->text(), QStringLiteral("2600 KBit/S"));
+        QVERIFY(QFontInfo(result()->font()).bold());
+        QVERIFY(fits(result(), result()->text(), result()->contentsRect()));
     }
 
     void theListHoldsTheSixRatesAndEachGivesTheModelsResult() {
