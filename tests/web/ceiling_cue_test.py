@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The ceiling is told by more than its colour, in light and dark, and in
+Chromium under forced colours (a contrast theme) too: at 2533 s and at
+2532 s the stream gives the same text, computed and at the ceiling, and the
+ceiling's strokes are heavier in the pixels the browser draws, whatever the
+colours. Its tool-tip says why it is red; its ink is a red that still looks
+red (CIELAB chroma 40 or more) and reads at 4.5:1 on its ground.
+  ceiling_cue_test.py PAGE_FOLDER chromium|firefox|webkit
+"""
+import base64
+import collections
+import os
+import sys
+import time
+
+import page_session as web
+
+ENGINE = sys.argv[2]
+session = web.engine_session(ENGINE)
+checks = web.Checks()
+DESIGN_TOOL_TIP = "Video-Bitrate zum Füllen des Rohlings"
+
+
+def linear(c):
+    c /= 255
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+
+def contrast(a, b):
+    la, lb = (0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b) for r, g, b in (a, b))
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def chroma(rgb):
+    """CIELAB's C*ab, D65 white."""
+    r, g, b = map(linear, rgb)
+    x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047
+    y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b
+    z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883
+    f = [t ** (1 / 3) if t > 216 / 24389 else (24389 / 27 * t + 16) / 116 for t in (x, y, z)]
+    return ((500 * (f[0] - f[1])) ** 2 + (200 * (f[1] - f[2])) ** 2) ** 0.5
+
+
+def screenshot(driver, path):
+    if ENGINE == "firefox":
+        return driver.screenshot(path)
+    with open(path, "wb") as file:
+        file.write(base64.b64decode(driver.get_screenshot_as_base64()))
+    return path
+
+
+def ink_pixels(page, path):
+    """How many pixels inside the result's frame are ink: far from its
+    ground, the commonest colour there, whichever colours the two are."""
+    left, top, width, height = page.execute("""const r = control('lblResult').getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];""")
+    ratio = page.execute("return devicePixelRatio;")
+    screenshot(page.driver, path)
+    inset = 3  # the frame and the pixel it may blend into
+    crop = f"{round((width - 2 * inset) * ratio)}x{round((height - 2 * inset) * ratio)}" \
+           f"+{round((left + inset) * ratio)}+{round((top + inset) * ratio)}"
+    web.subprocess.run(["convert", path, "-crop", crop, "+repage", path], check=True)
+    pixels = web.pixels_of(path)
+    ground = collections.Counter(pixels).most_common(1)[0][0]
+    distances = [sum(abs(p - q) for p, q in zip(pixel, ground)) for pixel in pixels]
+    return sum(d > max(distances) / 2 for d in distances)
+
+
+def stream_at(page, seconds):
+    """Moves the stream's bar there by its keys, from the start's 3600 s."""
+    page.execute("control('scrMPGSize').querySelector('input').focus();")
+    now = page.bar_value("scrMPGSize")
+    steps = ["PageUp"] * ((now - seconds) // 30) + ["Left"] * ((now - seconds) % 30) if now > seconds \
+        else ["Right"] * (seconds - now)
+    page.press(*steps)
+    page.value_until("scrMPGSize", lambda value: value == seconds)
+    web.wait_for(page.driver, web.FIND_WINDOW + f"return control('txtMPEGSizeinSec').value == '{seconds}';",
+                 f"the stream's field to show {seconds}")
+
+
+def result_style(page):
+    return page.execute("""const e = control('lblResult'), s = getComputedStyle(e);
+        return [e.textContent, s.fontWeight, e.title];""")
+
+
+def ceiling_and_computed(page, scheme, scratch, forced=False):
+    what = f"{scheme}{' under forced colours' if forced else ''}"
+    stream_at(page, 2533)
+    text, weight, title = result_style(page)
+    computed_ink = ink_pixels(page, os.path.join(scratch, "computed.png"))
+    checks.expect(text == "2344 KBit/S" and weight == "400" and title == DESIGN_TOOL_TIP,
+                  f"{what}: at 2533 s the computed {text!r}, weight {weight}, tool-tip {title!r}")
+    stream_at(page, 2532)
+    ceiling = page.result_until("2344 KBit/S")
+    # The weight follows the result's text in the same step of the program.
+    _, weight, title = result_style(page)
+    ceiling_ink = ink_pixels(page, os.path.join(scratch, "ceiling.png"))
+    checks.expect(ceiling == "2344 KBit/S" and weight == "700" and title.startswith("Obergrenze"),
+                  f"{what}: at 2532 s the ceiling {ceiling!r}, weight {weight}, tool-tip {title!r}")
+    checks.expect(computed_ink > 100 and ceiling_ink > computed_ink * 1.2,
+                  f"{what}: the ceiling's strokes are heavier: {ceiling_ink} ink pixels, "
+                  f"the computed figure's {computed_ink}")
+    if not forced:
+        ink, ground = page.colour_of("lblResult"), page.colour_of("lblResult", "backgroundColor")
+        checks.expect(chroma(ink) >= 40 and contrast(ink, ground) >= 4.5,
+                      f"{what}: the ceiling is a red, {ink} of chroma {chroma(ink):.0f}, "
+                      f"at {contrast(ink, ground):.2f}:1 on {ground}")
+    page.press("Right")  # back under the ceiling, for the next scheme
+    page.result_until("2344 KBit/S")
+    web.wait_for(page.driver, web.FIND_WINDOW + "return getComputedStyle(control('lblResult')).fontWeight == '400';",
+                 "the computed figure's regular weight")
+
+
+def emulate(driver, scheme, forced=False):
+    """The visitor's scheme in Chromium, and whether a contrast theme forces
+    its colours; the page follows once its window's ground has changed."""
+    features = [{"name": "prefers-color-scheme", "value": scheme},
+                {"name": "forced-colors", "value": "active" if forced else "none"}]
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": features})
+
+
+if ENGINE == "chromium":
+    with session.served(sys.argv[1]) as (driver, server, scratch):
+        page = session.Page(driver, server.origin)
+        for scheme, forced in (("light", False), ("dark", False), ("light", True), ("dark", True)):
+            emulate(driver, scheme, forced)
+            web.wait_for(driver, f"return matchMedia('(prefers-color-scheme: {scheme})').matches && "
+                                 f"matchMedia('(forced-colors: active)').matches == {str(forced).lower()};",
+                         f"the {scheme} scheme")
+            ceiling_and_computed(page, scheme, scratch, forced)
+elif ENGINE == "firefox":
+    with session.served(sys.argv[1]) as (driver, server, scratch):
+        page = session.Page(driver, server.origin)
+        for scheme in ("light", "dark"):
+            driver.command("Marionette:SetContext", {"value": "chrome"})
+            driver.execute_script("Services.prefs.setIntPref("
+                                  "'layout.css.prefers-color-scheme.content-override', arguments[0]);",
+                                  0 if scheme == "dark" else 1)
+            driver.command("Marionette:SetContext", {"value": "content"})
+            web.wait_for(driver, f"return matchMedia('(prefers-color-scheme: {scheme})').matches;",
+                         f"the {scheme} scheme")
+            ceiling_and_computed(page, scheme, scratch)
+else:
+    for scheme in ("light", "dark"):
+        with session.served(sys.argv[1], dark=scheme == "dark") as (driver, server, scratch):
+            page = session.Page(driver, server.origin)
+            checks.expect(driver.execute_script(f"return matchMedia('(prefers-color-scheme: {scheme})').matches;"),
+                          f"WebKit prefers the {scheme} scheme")
+            ceiling_and_computed(page, scheme, scratch)
+checks.exit()
