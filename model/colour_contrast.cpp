@@ -49,6 +49,10 @@ Rgb ReadableColour(Rgb wanted, Rgb background) {
     return ink;
 }
 
+Rgb LegibleText(Rgb text, Rgb ground) {
+    return ContrastRatio(text, ground) >= NormalTextContrast ? text : StrongestInkOn(ground);
+}
+
 double Chroma(Rgb colour) {
     const double r = Linear(colour.red);
     const double g = Linear(colour.green);

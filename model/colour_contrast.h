@@ -35,6 +35,11 @@ Rgb StrongestInkOn(Rgb background);
 // allows, and the way ends at a legible colour at the latest.
 Rgb ReadableColour(Rgb wanted, Rgb background);
 
+// A scheme's text colour where it reads at 4.5:1 on `ground`, else black or
+// white, whichever contrasts more. WebKitGTK's dark scheme gives white
+// button text but keeps its light grey button face (192): 1.9:1.
+Rgb LegibleText(Rgb text, Rgb ground);
+
 // CIELAB's chroma (C*ab, D65 white) of a colour: 0 for a grey, 104.6 for
 // the design's red.
 double Chroma(Rgb colour);

@@ -94,6 +94,25 @@ TEST(ColourContrast, EveryGreyGetsALegibleResultAndARedCeiling) {
     EXPECT_EQ(greysKeepingTheDesignsRed, 23);
 }
 
+// A scheme's text colour stays where it reads on its ground, and turns black
+// or white only where it does not.
+TEST(ColourContrast, ASchemesTextIsKeptWhereItIsLegible) {
+    struct Row {
+        const char* scheme;
+        Rgb text, ground, shown;
+    };
+    const Row rows[] = {
+        {"Chromium dark", White, Grey(107), White},
+        {"Firefox dark", {251, 251, 254}, {43, 42, 51}, {251, 251, 254}},
+        {"qt6ct darker", Grey(210), {66, 66, 69}, Grey(210)},
+        {"WebKitGTK dark", White, Grey(192), ResultBlack},
+        {"a dark text on a dark ground", Grey(60), Grey(30), White},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(LegibleText(row.text, row.ground), row.shown) << row.scheme;
+    }
+}
+
 TEST(ColourContrast, ChromaIsCielabsAndZeroForEveryGrey) {
     EXPECT_NEAR(Chroma(CeilingRed), 104.55, 0.01);
     EXPECT_NEAR(Chroma({0, 0, 255}), 133.81, 0.01);

@@ -27,10 +27,10 @@ std::string CssColour(Rgb colour) {
            std::to_string(colour.blue) + ")";
 }
 
-// The computed colour of an element's ground, as the browser resolved its
-// system colour: "rgb(240, 240, 240)".
-Rgb GroundOf(const val& element) {
-    const std::string colour = val::global("getComputedStyle")(element)["backgroundColor"].as<std::string>();
+// An element's computed colour (`part`: its ink or its ground), as the
+// browser resolved its system colour: "rgb(240, 240, 240)".
+Rgb ComputedColour(const val& element, const char* part) {
+    const std::string colour = val::global("getComputedStyle")(element)[part].as<std::string>();
     std::array<int, 3> components{};
     std::size_t next = 0;
     for (int& component : components) {
@@ -43,6 +43,10 @@ Rgb GroundOf(const val& element) {
         }
     }
     return {components[0], components[1], components[2]};
+}
+
+Rgb GroundOf(const val& element) {
+    return ComputedColour(element, "backgroundColor");
 }
 
 // A function of the program bound to its first arguments, for the browser
@@ -234,7 +238,15 @@ void PageWindow::ColourSchemeChanged() {
 // Legible on the ground the browser gives the visitor's scheme: read once
 // for each scheme, not at every step of a drag.
 void PageWindow::ApplySchemeColours() {
-    resultColours = ResultColoursFor(GroundOf(windowElement), GroundOf(Element(ControlId::cbAudioBR)));
+    // The scheme's own text colour, read without the one set here before.
+    const val style = windowElement["style"];
+    style.call<void>("removeProperty", std::string("--window-text"));
+    const Rgb face = GroundOf(windowElement);
+    const Rgb text = ComputedColour(windowElement, "color");
+    if (LegibleText(text, face) != text) {
+        style.call<void>("setProperty", std::string("--window-text"), CssColour(LegibleText(text, face)));
+    }
+    resultColours = ResultColoursFor(face, GroundOf(Element(ControlId::cbAudioBR)));
 }
 
 val PageWindow::Element(ControlId id) const {

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The ceiling is told by more than its colour, in light and dark, and in
+"""Every text of the window reads at 4.5:1 in light and dark, and the
+ceiling is told by more than its colour, there and in
 Chromium under forced colours (a contrast theme) too: at 2533 s and at
 2532 s the stream gives the same text, computed and at the ceiling, and the
 ceiling's strokes are heavier in the pixels the browser draws, whatever the
@@ -20,26 +21,6 @@ ENGINE = sys.argv[2]
 session = web.engine_session(ENGINE)
 checks = web.Checks()
 DESIGN_TOOL_TIP = "Video-Bitrate zum Füllen des Rohlings"
-
-
-def linear(c):
-    c /= 255
-    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-
-
-def contrast(a, b):
-    la, lb = (0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b) for r, g, b in (a, b))
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
-
-
-def chroma(rgb):
-    """CIELAB's C*ab, D65 white."""
-    r, g, b = map(linear, rgb)
-    x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047
-    y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b
-    z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883
-    f = [t ** (1 / 3) if t > 216 / 24389 else (24389 / 27 * t + 16) / 116 for t in (x, y, z)]
-    return ((500 * (f[0] - f[1])) ** 2 + (200 * (f[1] - f[2])) ** 2) ** 0.5
 
 
 def screenshot(driver, path):
@@ -86,6 +67,10 @@ def result_style(page):
 
 def ceiling_and_computed(page, scheme, scratch, forced=False):
     what = f"{scheme}{' under forced colours' if forced else ''}"
+    if not forced:
+        for name in ("lblX(0)", "lblX(4)", "cbStream(1)", "txtCDSize", "cbAudioBR", "lblResult"):
+            ratio, ink, ground = web.text_contrast(page, name)
+            checks.expect(ratio >= 4.5, f"{what}: {name}'s text reads at {ratio:.1f}:1, {ink} on {ground}")
     stream_at(page, 2533)
     text, weight, title = result_style(page)
     computed_ink = ink_pixels(page, os.path.join(scratch, "computed.png"))
@@ -103,9 +88,9 @@ def ceiling_and_computed(page, scheme, scratch, forced=False):
                   f"the computed figure's {computed_ink}")
     if not forced:
         ink, ground = page.colour_of("lblResult"), page.colour_of("lblResult", "backgroundColor")
-        checks.expect(chroma(ink) >= 40 and contrast(ink, ground) >= 4.5,
-                      f"{what}: the ceiling is a red, {ink} of chroma {chroma(ink):.0f}, "
-                      f"at {contrast(ink, ground):.2f}:1 on {ground}")
+        checks.expect(web.chroma(ink) >= 40 and web.contrast(ink, ground) >= 4.5,
+                      f"{what}: the ceiling is a red, {ink} of chroma {web.chroma(ink):.0f}, "
+                      f"at {web.contrast(ink, ground):.2f}:1 on {ground}")
     page.press("Right")  # back under the ceiling, for the next scheme
     page.result_until("2344 KBit/S")
     web.wait_for(page.driver, web.FIND_WINDOW + "return getComputedStyle(control('lblResult')).fontWeight == '400';",

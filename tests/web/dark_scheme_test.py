@@ -15,32 +15,19 @@ import page_session as web
 checks = web.Checks()
 
 
-def luminance(rgb):
-    def channel(c):
-        c /= 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = map(channel, rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
-
-
 def nearest_readable_red(ink, ground):
     """Whether `ink` is the red nearest the design's (255, 0, 0) that reaches
     4.5:1 on `ground`: that red itself, or one darkened toward black on a light
     ground or lightened toward white on a dark one, a step short of which
     the ratio is missed."""
     r, g, b = ink
-    if g != b or r <= g or contrast(ink, ground) < 4.5:
+    if g != b or r <= g or web.contrast(ink, ground) < 4.5:
         return False
     if ink == [255, 0, 0]:
         return True
-    light = contrast([0, 0, 0], ground) >= contrast([255, 255, 255], ground)
+    light = web.contrast([0, 0, 0], ground) >= web.contrast([255, 255, 255], ground)
     nearer = [r + 1, 0, 0] if light and g == 0 else [255, g - 1, b - 1] if not light and r == 255 else None
-    return nearer is not None and contrast(nearer, ground) < 4.5
+    return nearer is not None and web.contrast(nearer, ground) < 4.5
 
 
 with web.served(sys.argv[1]) as (driver, server, scratch):
@@ -49,17 +36,11 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     page = web.Page(driver, server.origin)
 
     def readable(name, least, what):
-        """A control's text against its own ground, or the window's where
-        it has none."""
-        ink = page.colour_of(name)
-        ground = page.execute(f"return getComputedStyle(control({name!r})).backgroundColor;")
-        ground = page.colour_of("window", "backgroundColor") if ground == "rgba(0, 0, 0, 0)" \
-            else page.colour_of(name, "backgroundColor")
-        ratio = contrast(ink, ground)
+        ratio, ink, ground = web.text_contrast(page, name)
         checks.expect(ratio >= least, f"{what}: {ratio:.1f}:1, {ink} on {ground}")
 
     ground = page.colour_of("window", "backgroundColor")
-    checks.expect(luminance(ground) < 0.2, f"the window's ground is dark ({ground})")
+    checks.expect(web.luminance(ground) < 0.2, f"the window's ground is dark ({ground})")
     readable("lblX(0)", 4.5, "a heading")
     readable("lblX(4)", 4.5, "the unit beside a field")
     readable("cbStream(1)", 4.5, "a check box's text")
@@ -81,6 +62,6 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     while page.colour_of("lblResult") == ink and time.monotonic() < deadline:
         time.sleep(0.05)
     ink, ground = page.colour_of("lblResult"), page.colour_of("lblResult", "backgroundColor")
-    checks.expect(luminance(ground) > 0.5 and nearest_readable_red(ink, ground) and ink[1] == 0,
+    checks.expect(web.luminance(ground) > 0.5 and nearest_readable_red(ink, ground) and ink[1] == 0,
                   f"in a light scheme after the dark one, the ceiling is a darker red: {ink} on {ground}")
 checks.exit()
