@@ -356,9 +356,8 @@ void MainWindow::Apply(const behaviour::WindowUpdate& update) {
 void MainWindow::ShowResult(const behaviour::ResultShown& result) {
     QPalette colours;  // the text and its ground alone; the rest follows the window
     colours.setColor(QPalette::WindowText, ToQColor(resultColours.Ink(result.overLimit)));
-    colours.setColor(QPalette::Window, ToQColor(resultColours.ground));
+    colours.setColor(QPalette::Window, ToQColor(resultColours.Ground(result.overLimit)));
     lblResult->setPalette(colours);
-    lblResult->setAutoFillBackground(resultColours.ground != ToRgb(palette().color(QPalette::Window)));
     QFont font = lblResult->font();
     if (font.weight() != result.weight) {
         font.setWeight(static_cast<QFont::Weight>(result.weight));

@@ -72,16 +72,17 @@ double Chroma(Rgb colour) {
 }
 
 ResultColours ResultColoursOn(Rgb ground) {
-    return {StrongestInkOn(ground), ReadableColour(CeilingRed, ground), ground};
+    return {StrongestInkOn(ground), ReadableColour(CeilingRed, ground), ground, ground};
 }
 
 ResultColours ResultColoursFor(Rgb buttonFace, Rgb field) {
-    const ResultColours onFace = ResultColoursOn(buttonFace);
-    if (Chroma(onFace.overLimit) >= RecognisableChroma) {
-        return onFace;
+    ResultColours colours = ResultColoursOn(buttonFace);
+    const Rgb onField = ReadableColour(CeilingRed, field);
+    if (Chroma(colours.overLimit) < RecognisableChroma && Chroma(onField) >= RecognisableChroma) {
+        colours.overLimit = onField;
+        colours.ceilingGround = field;
     }
-    const ResultColours onField = ResultColoursOn(field);
-    return Chroma(onField.overLimit) >= RecognisableChroma ? onField : onFace;
+    return colours;
 }
 
 }  // namespace ovinta

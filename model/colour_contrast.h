@@ -37,7 +37,7 @@ Rgb ReadableColour(Rgb wanted, Rgb background);
 
 // A scheme's text colour where it reads at 4.5:1 on `ground`, else black or
 // white, whichever contrasts more. WebKitGTK's dark scheme gives white
-// button text but keeps its light grey button face (192): 1.9:1.
+// button text but keeps its light grey button face (192): 1.8:1.
 Rgb LegibleText(Rgb text, Rgb ground);
 
 // CIELAB's chroma (C*ab, D65 white) of a colour: 0 for a grey, 104.6 for
@@ -48,22 +48,26 @@ double Chroma(Rgb colour);
 // paler one passes for the plain result.
 inline constexpr double RecognisableChroma = 40;
 
-// The result's colours on a ground: the plain result black or white,
-// whichever contrasts more; the ceiling the design's red where it is legible
-// (only on the darkest grounds: on white it reaches 4:1), elsewhere the
-// nearest darker or lighter red that is.
+// The result's colours: the plain result black or white on the window's
+// button face, whichever contrasts more; the ceiling the design's red where
+// it is legible on its ground (only on the darkest: on white it reaches
+// 4:1), elsewhere the nearest darker or lighter red that is.
 struct ResultColours {
     Rgb normal;
     Rgb overLimit;
-    Rgb ground;
+    Rgb face;            // the window's button face, the plain result's ground
+    Rgb ceilingGround;   // the ceiling's: the face, or the scheme's field colour
     constexpr Rgb Ink(bool ceiling) const { return ceiling ? overLimit : normal; }
+    constexpr Rgb Ground(bool ceiling) const { return ceiling ? ceilingGround : face; }
 };
+// Both on one ground.
 ResultColours ResultColoursOn(Rgb ground);
 
-// The result on the window's button face, as designed, where a legible red
-// is still a recognisable one there; else on the scheme's field colour, the
-// ground of a sunken display, where it is. On a mid grey (Chromium's dark
-// button face) a red light enough to read is a pale pink.
+// The ceiling on the button face, as designed, where a legible red is still
+// a recognisable one there; else on the scheme's field colour, the ground of
+// a sunken display, where it is. On a mid grey (Chromium's dark button face)
+// a red light enough to read is a pale pink. The plain result always reads
+// on the face and stays there, so the window's first frame is the program's.
 ResultColours ResultColoursFor(Rgb buttonFace, Rgb field);
 
 }  // namespace ovinta

@@ -126,7 +126,8 @@ TEST(ColourContrast, ChromaIsCielabsAndZeroForEveryGrey) {
 // (measured in Chromium, Firefox ESR and WebKitGTK; Windows' contrast themes
 // as Microsoft documents them): the ceiling is a red that reads at 4.5:1 and
 // still looks red, on the button face where such a red exists there, and
-// else on the field. Only Chromium's dark grey of 107 needs the field.
+// else on the field. Only Chromium's dark grey of 107 needs the field. The
+// plain result stays on the face.
 TEST(ColourContrast, TheCeilingIsARecognisableRedOnEachSchemesGround) {
     struct Row {
         const char* scheme;
@@ -151,19 +152,18 @@ TEST(ColourContrast, TheCeilingIsARecognisableRedOnEachSchemesGround) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.scheme);
         const ResultColours colours = ResultColoursFor(row.buttonFace, row.field);
+        const Rgb ground = colours.Ground(true);
         std::printf("%-18s ground (%3d, %3d, %3d): ceiling (%3d, %3d, %3d) %.2f:1, chroma %.0f\n", row.scheme,
-                    colours.ground.red, colours.ground.green, colours.ground.blue, colours.overLimit.red,
-                    colours.overLimit.green, colours.overLimit.blue, ContrastRatio(colours.overLimit, colours.ground),
-                    Chroma(colours.overLimit));
-        EXPECT_EQ(colours.ground, row.onField ? row.field : row.buttonFace);
-        EXPECT_GE(ContrastRatio(colours.overLimit, colours.ground), NormalTextContrast);
-        EXPECT_GE(ContrastRatio(colours.normal, colours.ground), NormalTextContrast);
-        EXPECT_GE(Chroma(colours.overLimit), RecognisableChroma);
-        EXPECT_EQ(colours.Ink(true), colours.overLimit);
-        EXPECT_EQ(colours.Ink(false), colours.normal);
+                    ground.red, ground.green, ground.blue, colours.overLimit.red, colours.overLimit.green,
+                    colours.overLimit.blue, ContrastRatio(colours.overLimit, ground), Chroma(colours.overLimit));
+        EXPECT_EQ(ground, row.onField ? row.field : row.buttonFace);
+        EXPECT_EQ(colours.Ground(false), row.buttonFace);
+        EXPECT_GE(ContrastRatio(colours.Ink(true), ground), NormalTextContrast);
+        EXPECT_GE(ContrastRatio(colours.Ink(false), row.buttonFace), NormalTextContrast);
+        EXPECT_GE(Chroma(colours.Ink(true)), RecognisableChroma);
     }
     // Where neither ground carries a recognisable red, the design's ground stays.
-    EXPECT_EQ(ResultColoursFor(Grey(107), Grey(120)).ground, Grey(107));
+    EXPECT_EQ(ResultColoursFor(Grey(107), Grey(120)).Ground(true), Grey(107));
 }
 
 // Away from the greys the way still ends at a legible colour, the strongest

@@ -13,6 +13,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -101,23 +103,40 @@ class MainWindowTest : public QObject {
         QCOMPARE(result()->font().weight(), expected.result->weight);
     }
 
-    // How many of the result's pixels are ink: nearer its text colour than
-    // its ground. Which colours those are does not matter.
-    int inkPixelsOfResult() const {
+    // The result as drawn: its ground, the commonest colour inside its
+    // frame, and how many pixels there are ink, far from the ground, whatever
+    // the two colours are.
+    struct DrawnResult {
+        QColor ground;
+        int inkPixels;
+    };
+    DrawnResult drawnResult() const {
         const QImage image = result()->grab(result()->contentsRect()).toImage();
-        const QColor ink = resultColour();
-        const QColor ground = result()->palette().color(result()->backgroundRole());
-        const auto distance = [](QColor a, QColor b) {
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-        };
-        int count = 0;
+        QHash<QRgb, int> counts;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                count += distance(pixel, ink) < distance(pixel, ground);
+                ++counts[image.pixel(x, y)];
             }
         }
-        return count;
+        QRgb ground = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > counts.value(ground)) {
+                ground = it.key();
+            }
+        }
+        const auto distance = [ground](QRgb pixel) {
+            return std::abs(qRed(pixel) - qRed(ground)) + std::abs(qGreen(pixel) - qGreen(ground)) +
+                   std::abs(qBlue(pixel) - qBlue(ground));
+        };
+        int farthest = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            farthest = std::max(farthest, distance(it.key()));
+        }
+        int ink = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            ink += distance(it.key()) > farthest / 2 ? it.value() : 0;
+        }
+        return {QColor(ground), ink};
     }
 
     QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) const {
@@ -382,21 +401,21 @@ class MainWindowTest : public QObject {
         QCOMPARE(result()->text(), QStringLiteral("2344 KBit/S"));
         QVERIFY(!QFontInfo(result()->font()).bold());
         QCOMPARE(result()->toolTip(), QStringLiteral("Video-Bitrate zum Füllen des Rohlings"));
-        const int computedInk = inkPixelsOfResult();
+        const DrawnResult computed = drawnResult();
+        QCOMPARE(computed.ground, face);
         mpgSize()->setValue(2532);
         QCOMPARE(result()->text(), QStringLiteral("2344 KBit/S"));
         QVERIFY(QFontInfo(result()->font()).bold());
         QVERIFY(result()->toolTip().startsWith(QStringLiteral("Obergrenze")));
-        const int ceilingInk = inkPixelsOfResult();
-        qInfo("%s: %d ink pixels computed, %d at the ceiling", QTest::currentDataTag(), computedInk, ceilingInk);
-        QVERIFY(computedInk > 100);
-        QVERIFY2(ceilingInk > computedInk * 6 / 5, "the ceiling's strokes are not heavier");
+        const DrawnResult ceiling = drawnResult();
+        qInfo("%s: %d ink pixels computed, %d at the ceiling", QTest::currentDataTag(), computed.inkPixels,
+              ceiling.inkPixels);
+        QVERIFY(computed.inkPixels > 100);
+        QVERIFY2(ceiling.inkPixels > computed.inkPixels * 6 / 5, "the ceiling's strokes are not heavier");
 
         // Its red reads on its ground, and still looks red.
-        const QColor ground = result()->palette().color(result()->backgroundRole());
-        QCOMPARE(ground, onField ? field : face);
-        QCOMPARE(result()->autoFillBackground(), onField);
-        QVERIFY(ovinta::ContrastRatio(resultColour(), ground) >= ovinta::NormalTextContrast);
+        QCOMPARE(ceiling.ground, onField ? field : face);
+        QVERIFY(ovinta::ContrastRatio(resultColour(), ceiling.ground) >= ovinta::NormalTextContrast);
         QVERIFY(ovinta::Chroma(ovinta::ToRgb(resultColour())) >= ovinta::RecognisableChroma);
         compareWithModel();
     }

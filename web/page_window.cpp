@@ -131,8 +131,10 @@ PageWindow::PageWindow(const val& earlyPresses)
     Listen(document, "pointermove", BoundListener("pointerMove"));
     Listen(val::global("window"), "blur", BoundListener("windowHiddenOrLeft"));
     Listen(document, "visibilitychange", BoundListener("windowHiddenOrLeft"));
-    const val scheme = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
-    Listen(scheme, "change", BoundListener("colourSchemeChanged"));
+    // A contrast theme comes and goes apart from the scheme.
+    for (const char* query : {"(prefers-color-scheme: dark)", "(forced-colors: active)"}) {
+        Listen(val::global("matchMedia")(std::string(query)), "change", BoundListener("colourSchemeChanged"));
+    }
 
     ApplySchemeColours();
     // The page showed the load step's window with its first frame. A visitor
@@ -206,7 +208,13 @@ void PageWindow::Apply(const behaviour::WindowUpdate& update) {
         val lblResult = Element(ControlId::lblResult);
         const val style = lblResult["style"];
         style.call<void>("setProperty", std::string("color"), CssColour(resultColours.Ink(result.overLimit)));
-        style.call<void>("setProperty", std::string("background-color"), CssColour(resultColours.ground));
+        // The ceiling's own ground, where it has one; else the page's face.
+        const Rgb ground = resultColours.Ground(result.overLimit);
+        if (ground == resultColours.face) {
+            style.call<void>("removeProperty", std::string("background-color"));
+        } else {
+            style.call<void>("setProperty", std::string("background-color"), CssColour(ground));
+        }
         style.call<void>("setProperty", std::string("font-weight"), std::to_string(result.weight));
         lblResult.call<void>("setAttribute", std::string("title"), std::string(result.toolTip));
         lblResult.call<void>("setAttribute", std::string("aria-description"), std::string(result.description));

@@ -116,7 +116,7 @@ class PageWindow {
 
     bool takenOver = false;
     std::string lastSaid;
-    ResultColours resultColours{ResultBlack, CeilingRed, {240, 240, 240}};
+    ResultColours resultColours{};  // the scheme's, from the take-over on
 };
 
 }  // namespace ovinta

@@ -56,8 +56,9 @@ def stream_at(page, seconds):
         else ["Right"] * (seconds - now)
     page.press(*steps)
     page.value_until("scrMPGSize", lambda value: value == seconds)
-    web.wait_for(page.driver, web.FIND_WINDOW + f"return control('txtMPEGSizeinSec').value == '{seconds}';",
-                 f"the stream's field to show {seconds}")
+    shown = f"{seconds:02d}"  # as the field writes it
+    web.wait_for(page.driver, web.FIND_WINDOW + f"return control('txtMPEGSizeinSec').value == '{shown}';",
+                 f"the stream's field to show {shown}")
 
 
 def result_style(page):
@@ -65,11 +66,27 @@ def result_style(page):
         return [e.textContent, s.fontWeight, e.title];""")
 
 
+def eventually(read, holds, timeout=10):
+    """What `read` gives once `holds` of it, or when `timeout` seconds have
+    passed: the page follows a new scheme in a listener of its own."""
+    deadline = time.monotonic() + timeout
+    while not holds(value := read()) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    return value
+
+
+def ceiling_red(page):
+    """The result's ink and ground, and whether the ink is a red that looks
+    red and reads at 4.5:1 there."""
+    ink, ground = page.colour_of("lblResult"), page.colour_of("lblResult", "backgroundColor")
+    return ink, ground, web.chroma(ink) >= 40 and web.contrast(ink, ground) >= 4.5
+
+
 def ceiling_and_computed(page, scheme, scratch, forced=False):
     what = f"{scheme}{' under forced colours' if forced else ''}"
     if not forced:
         for name in ("lblX(0)", "lblX(4)", "cbStream(1)", "txtCDSize", "cbAudioBR", "lblResult"):
-            ratio, ink, ground = web.text_contrast(page, name)
+            ratio, ink, ground = eventually(lambda: web.text_contrast(page, name), lambda found: found[0] >= 4.5)
             checks.expect(ratio >= 4.5, f"{what}: {name}'s text reads at {ratio:.1f}:1, {ink} on {ground}")
     stream_at(page, 2533)
     text, weight, title = result_style(page)
@@ -87,14 +104,30 @@ def ceiling_and_computed(page, scheme, scratch, forced=False):
                   f"{what}: the ceiling's strokes are heavier: {ceiling_ink} ink pixels, "
                   f"the computed figure's {computed_ink}")
     if not forced:
-        ink, ground = page.colour_of("lblResult"), page.colour_of("lblResult", "backgroundColor")
-        checks.expect(web.chroma(ink) >= 40 and web.contrast(ink, ground) >= 4.5,
-                      f"{what}: the ceiling is a red, {ink} of chroma {web.chroma(ink):.0f}, "
-                      f"at {web.contrast(ink, ground):.2f}:1 on {ground}")
+        expect_ceiling_red(page, what)
     page.press("Right")  # back under the ceiling, for the next scheme
     page.result_until("2344 KBit/S")
     web.wait_for(page.driver, web.FIND_WINDOW + "return getComputedStyle(control('lblResult')).fontWeight == '400';",
                  "the computed figure's regular weight")
+
+
+def expect_ceiling_red(page, what):
+    ink, ground, red = eventually(lambda: ceiling_red(page), lambda found: found[2])
+    checks.expect(red, f"{what}: the ceiling is a red, {ink} of chroma {web.chroma(ink):.0f}, "
+                       f"at {web.contrast(ink, ground):.2f}:1 on {ground}")
+
+
+def widest_ceiling_fits(page):
+    """The widest ceiling, with no audio track, in bold within its frame."""
+    for box in ("cbStream(1)", "cbStream(2)"):
+        page.click(box)
+    stream_at(page, 1)
+    text = page.result_until("2600 KBit/S")
+    needed, room = page.execute("""const e = control('lblResult'), range = document.createRange();
+        range.selectNodeContents(e);
+        return [range.getBoundingClientRect().width, e.clientWidth];""")
+    checks.expect(text == "2600 KBit/S" and result_style(page)[1] == "700" and needed <= room,
+                  f"the widest ceiling {text!r} fits in bold: {needed:.1f} of {room} CSS pixels")
 
 
 def emulate(driver, scheme, forced=False):
@@ -114,6 +147,12 @@ if ENGINE == "chromium":
                                  f"matchMedia('(forced-colors: active)').matches == {str(forced).lower()};",
                          f"the {scheme} scheme")
             ceiling_and_computed(page, scheme, scratch, forced)
+        # The contrast theme ends while the ceiling shows: its red comes back.
+        page.press("Left")
+        page.result_until("2344 KBit/S")
+        emulate(driver, "dark")
+        expect_ceiling_red(page, "dark, once forced colours have ended at the ceiling")
+        widest_ceiling_fits(page)
 elif ENGINE == "firefox":
     with session.served(sys.argv[1]) as (driver, server, scratch):
         page = session.Page(driver, server.origin)
@@ -126,6 +165,7 @@ elif ENGINE == "firefox":
             web.wait_for(driver, f"return matchMedia('(prefers-color-scheme: {scheme})').matches;",
                          f"the {scheme} scheme")
             ceiling_and_computed(page, scheme, scratch)
+        widest_ceiling_fits(page)
 else:
     for scheme in ("light", "dark"):
         with session.served(sys.argv[1], dark=scheme == "dark") as (driver, server, scratch):
@@ -133,4 +173,5 @@ else:
             checks.expect(driver.execute_script(f"return matchMedia('(prefers-color-scheme: {scheme})').matches;"),
                           f"WebKit prefers the {scheme} scheme")
             ceiling_and_computed(page, scheme, scratch)
+            widest_ceiling_fits(page)
 checks.exit()

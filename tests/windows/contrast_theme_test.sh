@@ -34,10 +34,12 @@ window=$(within 10 "the window to be found" xdotool search --name '^Ovinta$' | h
 within 10 "the window to take the focus and the key End" xdotool windowfocus --sync "$window" key End
 
 # The result's inside, less its frame, as the screen shows it.
+read -r result_left result_top result_width result_height < <(design_place lblResult)
+inside="$((result_width - 6))x$((result_height - 6))+$((left + result_left + 3))+$((top + result_top + 3))"
 ceiling_shows() {
     import -window root "$scratch/screen.png"
-    convert "$scratch/screen.png" -crop "115x19+$((left + 51))+$((top + 227))" +repage "$scratch/result.png"
-    python3 "$(dirname "$0")/ceiling_colours.py" "$scratch/result.png" "$face" >"$scratch/found"
+    convert "$scratch/screen.png" -crop "$inside" +repage "$scratch/result.png"
+    python3 -B "$(dirname "$0")/ceiling_colours.py" "$scratch/result.png" "$face" >"$scratch/found"
 }
 fail=0
 (wait_until 60 "the ceiling's red to show on the theme's face" ceiling_shows) || fail=1

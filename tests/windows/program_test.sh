@@ -55,9 +55,12 @@ read -r width height left top < <(tr -d '\r' <"$scratch/window" |
 
 # The result as a person reads it: the label's place on the screen, enlarged
 # for the text recogniser.
+read -r result_left result_top result_width result_height < <(design_place lblResult)
+result_rect="$(scaled "$result_width")x$(scaled "$result_height")"
+result_rect+="+$((left + $(scaled "$result_left")))+$((top + $(scaled "$result_top")))"
 result_on_screen() {  # NAME: sets `reading`
     within 20 "a screenshot" import -window root "$scratch/$1.png"
-    convert "$scratch/$1.png" -crop "$(scaled 121)x$(scaled 25)+$((left + $(scaled 48)))+$((top + $(scaled 224)))" \
+    convert "$scratch/$1.png" -crop "$result_rect" \
         +repage -colorspace gray -scale "$((400 * 96 / dpi))%" "$scratch/$1-result.png"
     reading=$(within 30 "the text recogniser" tesseract "$scratch/$1-result.png" - --psm 7 2>/dev/null | tr -d '\n')
 }

@@ -17,6 +17,11 @@ wine_env=("${desktop_env[@]}" WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOV
 wine_step() {  # COMMAND [ARGUMENTS...]
     within "${wine_step_seconds:-180}" "Wine to finish: ${*##*/}" "${wine_env[@]}" "$@"
 }
+# A control's place in the design, in pixels at 96 dpi: "LEFT TOP WIDTH HEIGHT".
+design_place() {  # NAME
+    sed -nE "s/.*\\{\"$1\", \\{([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\\}.*/\\1 \\2 \\3 \\4/p" \
+        "$(dirname "${BASH_SOURCE[0]}")/../design_places.h"
+}
 end_wine() {
     "${wine_env[@]}" wineserver -k 2>/dev/null || true
     end_session
