@@ -5,6 +5,7 @@
 #include "fill_bitrate.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ovinta::behaviour {
 
@@ -105,6 +106,11 @@ WindowUpdate ColoursChanged(const WindowState& state) {
     WindowUpdate update = ResultOnly(state);
     update.result->sayNow = false;
     return update;
+}
+
+SpeechStep Speak(const Speech& before, std::string words, bool shown, bool again) {
+    const bool news = again || words != before.lastSaid;
+    return {{std::move(words)}, news && shown};
 }
 
 StateHandler ChangeOf(ControlId bar) {

@@ -81,6 +81,21 @@ WindowUpdate Refresh(const WindowState& state);
 // new colours, with nothing said, as new colours are no news.
 WindowUpdate ColoursChanged(const WindowState& state);
 
+// What a window has said to screen readers: each result is said once, and
+// nothing before the window is shown, as a screen reader presents a window
+// as it finds it. Words that come before it shows are what was said last
+// all the same, so that its first result is not said once it does.
+struct Speech {
+    std::string lastSaid;
+};
+struct SpeechStep {
+    Speech after;
+    bool sayNow;
+};
+// `words` to say where the window is `shown` or not; `again` says them also
+// where they are what was said last (the list's choice as it takes the focus).
+SpeechStep Speak(const Speech& before, std::string words, bool shown, bool again = false);
+
 // A handler that takes nothing but the state: the list's, or a scroll bar's
 // Change or Scroll (a dragged thumb is a Scroll, every other change and the
 // release a Change).

@@ -211,15 +211,13 @@ void PageWindow::Apply(const behaviour::WindowUpdate& update) {
 }
 
 // Screen readers speak a change of the page's live region, whatever has the
-// focus; each result once. Before the program has taken the window over
-// there is no change to tell.
-void PageWindow::Say(const std::string& words) {
-    if (words == lastSaid) {
-        return;
-    }
-    lastSaid = words;
-    if (takenOver && !spokenResult.isNull()) {
-        spokenResult.set("textContent", words);
+// focus. Before the program has taken the window over there is no change to
+// tell.
+void PageWindow::Say(std::string words) {
+    behaviour::SpeechStep step = behaviour::Speak(speech, std::move(words), takenOver);
+    speech = std::move(step.after);
+    if (step.sayNow && !spokenResult.isNull()) {
+        spokenResult.set("textContent", speech.lastSaid);
     }
 }
 

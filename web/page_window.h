@@ -57,7 +57,7 @@ class PageWindow {
   private:
     behaviour::WindowState Read() const;
     void Apply(const behaviour::WindowUpdate& update);
-    void Say(const std::string& words);
+    void Say(std::string words);
     void ApplySchemeColours();
 
     emscripten::val Element(design::ControlId id) const;
@@ -115,7 +115,7 @@ class PageWindow {
     bool troughPressed = false;
 
     bool takenOver = false;
-    std::string lastSaid;
+    behaviour::Speech speech;
     ResultColours resultColours{ResultBlack, CeilingRed};
 };
 
