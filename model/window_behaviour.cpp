@@ -121,6 +121,10 @@ StateHandler ScrollOf(ControlId bar) {
     return &design::ScrollBar(bar) == &design::MpgSizeBar ? &scrMPGSize_Scroll : &scrCDSize_Scroll;
 }
 
+std::string SpokenValue(std::int16_t value) {
+    return std::to_string(value);  // no locale: digits alone
+}
+
 std::int16_t ValueOf(const WindowState& state, ControlId bar) {
     return &design::ScrollBar(bar) == &design::MpgSizeBar ? state.mpgSeconds : state.cdSeconds;
 }

@@ -103,6 +103,13 @@ using StateHandler = WindowUpdate (*)(const WindowState&);
 StateHandler ChangeOf(design::ControlId bar);
 StateHandler ScrollOf(design::ControlId bar);
 
+// What a screen reader hears as a scroll bar's value: its seconds, as the
+// bar's accessible name says ("Länge des Rohlings in Sekunden"); the field
+// beside it shows the minutes. Qt 6.4 tells screen readers a scroll bar's
+// value as a number alone (AT-SPI's and UI Automation's range values), so
+// the page says that number too.
+std::string SpokenValue(std::int16_t value);
+
 // A scroll bar's value in the state, and the state with a new one.
 std::int16_t ValueOf(const WindowState& state, design::ControlId bar);
 WindowState WithValue(WindowState state, design::ControlId bar, int value);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 #include "spoken_announcement.h"
+#include "window_behaviour.h"
+#include "window_design.h"
 #include "window_controls.h"
 
 #include <QAccessible>
@@ -145,6 +147,20 @@ class AccessibilityTest : public QObject {
         QVERIFY(accessible(QStringLiteral("scrCDSize"))->state().focusable);
         QVERIFY(accessible(QStringLiteral("cbAudioBR"))->state().focusable);
         QVERIFY(!accessible(QStringLiteral("lblResult"))->state().focusable);
+    }
+
+    // A bar's value is heard as the model words it, the page's too.
+    void aScrollBarsValueIsHeardAsTheModelSaysIt() {
+        for (const ovinta::design::ScrollBarDesign* design : ovinta::design::ScrollBars) {
+            auto* bar = FindControl<QScrollBar>(*window, design->id);
+            for (const std::int16_t value : {design->minimum, design->maximum, std::int16_t(design->minimum + 801)}) {
+                bar->setValue(value);
+                QAccessibleValueInterface* values = QAccessible::queryAccessibleInterface(bar)->valueInterface();
+                QVERIFY(values);
+                QCOMPARE(values->currentValue().toString(),
+                         QString::fromStdString(ovinta::behaviour::SpokenValue(value)));
+            }
+        }
     }
 
     void thePictureIsDecorative() {

@@ -39,6 +39,17 @@
     probe.remove();
     return width;
   };
+  // Where a press at x on a scroll bar's element lies: an arrow ("left",
+  // "right"), the trough either side of the thumb ("trough-left",
+  // "trough-right"), or the thumb, which the range input keeps within its
+  // box, the minimum at the left. Which it is decides at the press whether
+  // the browser's own default may follow; the program asks here too.
+  const partPressed = (target, x) => {
+    if (!target.matches("input")) return target.matches(".left") ? "left" : "right";
+    const box = target.getBoundingClientRect(), width = thumbWidth();
+    const middle = box.left + width / 2 + (target.value - target.min) / (target.max - target.min) * (box.width - width);
+    return Math.abs(x - middle) <= width / 2 ? "thumb" : x < middle ? "trough-left" : "trough-right";
+  };
   const letGo = event => {
     for (const press of presses)
       if (event.pointerId === undefined || event.pointerId === press.pointerId) press.held = false;
@@ -48,18 +59,12 @@
       const target = event.target, bar = target.parentElement;
       trough = false;
       if (event.button || !bar?.matches(".scroll-bar")) return;
-      const input = bar.querySelector("input");
-      let part = target.matches(".left") ? "left" : "right";
-      if (target === input) {
-        const box = input.getBoundingClientRect(), width = thumbWidth();
-        const middle = box.left + width / 2 + (input.value - input.min) / (input.max - input.min) * (box.width - width);
-        trough = Math.abs(event.clientX - middle) > width / 2;
-        if (!trough) return;
-        part = "trough";
-      }
+      const part = partPressed(target, event.clientX);
+      if (part === "thumb") return;
+      trough = target.matches("input");
       event.preventDefault();
       if (presses.some(press => press.held)) return;  // another finger holds one
-      input.focus({ preventScroll: true });
+      bar.querySelector("input").focus({ preventScroll: true });
       target.setPointerCapture(event.pointerId);
       presses.push({ bar: bar.id, part, pointerId: event.pointerId, x: event.clientX, held: true });
     },
@@ -92,7 +97,7 @@
       if (failed) return;
       listen("removeEventListener");
       try {
-        program.start(presses);
+        program.start(presses, partPressed);
       } catch (error) {
         fail("Ovinta konnte nicht geladen werden.");
         console.error(error);

@@ -119,15 +119,14 @@ std::string Element(const ControlDesign& control, const ShownWindow& shown) {
             const int value = behaviour::ValueOf(shown.state, bar.id);
             // Firefox gives a range input no orientation, and reads
             // aria-orientation only where the role is written out; with the
-            // role, aria-valuenow goes with it. The value is said as the
-            // field beside the bar shows it.
+            // role, aria-valuenow goes with it.
             return "<div class=\"scroll-bar\"" + Attribute("id", control.name) +
                    "><span class=\"arrow left\"></span><input type=\"range\" role=\"slider\" "
                    "aria-orientation=\"horizontal\"" +
                    Attribute("aria-label", control.accessibleName) + Attribute("min", bar.minimum) +
                    Attribute("max", bar.maximum) + Attribute("step", bar.arrowStep) + Attribute("value", value) +
                    Attribute("aria-valuenow", value) +
-                   Attribute("aria-valuetext", ShownText(shown, bar.minSecField)) +
+                   Attribute("aria-valuetext", behaviour::SpokenValue(static_cast<std::int16_t>(value))) +
                    "><span class=\"arrow right\"></span></div>";
         }
         case ControlKind::CheckBox:
