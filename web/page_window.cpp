@@ -2,6 +2,7 @@
 #include "page_window.h"
 
 #include "page_events.h"
+#include "window_markup.h"
 
 #include <emscripten/bind.h>
 
@@ -58,8 +59,8 @@ std::vector<val> ControlElements() {
 
 PageWindow::PageWindow(const val& earlyPresses, const val& partPressed)
     : elements(ControlElements()),
-      windowElement(ElementById("window")),
-      spokenResult(ElementById("spoken-result")),
+      windowElement(ElementById(markup::WindowId)),
+      spokenResult(ElementById(markup::SpokenResultId)),
       scrollBars(elements, partPressed, [this](behaviour::StateHandler handler) { Run(handler); }) {
     using page::BoundListener;
     using page::Listen;

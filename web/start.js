@@ -4,8 +4,10 @@
 // once the window shows.
 "use strict";
 (() => {
-  const failure = document.getElementById("failure");
-  const status = document.getElementById("page-status");
+  // The ids of the elements it works with, as the markup writer gave them.
+  const ids = document.currentScript.dataset;
+  const failure = document.getElementById(ids.failure);
+  const status = document.getElementById(ids.status);
   const fail = words => {
     failure.textContent = words;
     failure.hidden = false;
@@ -34,7 +36,7 @@
     const probe = document.createElement("i");
     probe.style.position = "absolute";
     probe.style.width = "var(--thumb-width)";
-    document.getElementById("window").append(probe);
+    document.getElementById(ids.window).append(probe);
     const width = probe.getBoundingClientRect().width;
     probe.remove();
     return width;

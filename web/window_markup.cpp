@@ -173,12 +173,29 @@ std::string WindowMarkup() {
     // readers only, in the window. Orca beside Chromium rests its caret on
     // it as the page loads, and follows the list's selection at the load
     // step there only where the caret and the list are outside one block.
-    std::string markup = "<div id=\"window\">\n<h1 class=\"for-screen-readers\">" +
+    std::string markup = "<div" + Attribute("id", WindowId) + ">\n<h1 class=\"for-screen-readers\">" +
                          Escaped(design::WindowCaption) + "</h1>\n";
     for (const ControlDesign& control : design::Controls) {
         markup += Element(control, shown) + "\n";
     }
     return markup + "</div>";
+}
+
+std::string FailureMarkup() {
+    return "<p" + Attribute("id", FailureId) + " class=\"message\" hidden></p>";
+}
+
+std::string SpokenRegionsMarkup() {
+    std::string regions;
+    for (const std::string_view id : {StatusId, SpokenResultId}) {
+        regions += "<div" + Attribute("id", id) + " class=\"for-screen-readers\" role=\"status\"></div>\n";
+    }
+    return regions;
+}
+
+std::string StartScriptMarkup(const std::string& script) {
+    return "<script" + Attribute("data-window", WindowId) + Attribute("data-failure", FailureId) +
+           Attribute("data-status", StatusId) + ">" + script + "</script>";
 }
 
 std::string WindowStyle() {
@@ -187,7 +204,7 @@ std::string WindowStyle() {
     // reckoned from.
     std::string style = ":root { --window-width: " + std::to_string(window.width) +
                         "; --window-height: " + std::to_string(window.height) + "; }\n";
-    style += "#window { width: " + Pixels(window.width) + "; height: " + Pixels(window.height) +
+    style += "#" + std::string(WindowId) + " { width: " + Pixels(window.width) + "; height: " + Pixels(window.height) +
              "; " + FontRules(design::WindowFont) +
              " --thumb-width: " + Pixels(ThumbWidthPixels) + "; }\n";
     for (const ControlDesign& control : design::Controls) {
