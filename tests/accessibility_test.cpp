@@ -256,6 +256,13 @@ class AccessibilityTest : public QObject {
             expected << QStringLiteral("128 KBit/S");
         }
         QTRY_COMPARE(Spoken, expected);
+        // Away and back: said again, though it was said last.
+        control(QStringLiteral("scrCDSize"))->setFocus(Qt::TabFocusReason);
+        list->setFocus(Qt::TabFocusReason);
+        if (!readByTheScreenReader) {
+            expected << QStringLiteral("128 KBit/S");
+        }
+        QTRY_COMPARE(Spoken, expected);
 
         QTest::keyClick(list, Qt::Key_Down);
         expected << (readByTheScreenReader ? QStringLiteral("Video-Bitrate 1487 KBit/S")
