@@ -61,7 +61,7 @@ PageScrollBars::Bar PageScrollBars::BarOf(const std::vector<val>& elements, cons
 PageScrollBars::PageScrollBars(const std::vector<val>& elements, val partPressed, Raise raise)
     : bars{{BarOf(elements, design::CdSizeBar), BarOf(elements, design::MpgSizeBar)}},
       partPressed(std::move(partPressed)),
-      raise(std::move(raise)) {
+      raise(raise) {
     using page::BoundListener;
     using page::Listen;
     for (int index = 0; index < static_cast<int>(bars.size()); ++index) {

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,8 +22,8 @@ namespace ovinta {
 // of this as a desktop scroll bar does.
 class PageScrollBars {
   public:
-    // Runs a bar's handler on what the controls hold.
-    using Raise = std::function<void(behaviour::StateHandler)>;
+    // Runs a bar's handler on what the window's controls hold.
+    using Raise = void (*)(behaviour::StateHandler handler);
     // `elements`: every control's element, in the design's order.
     // `partPressed`: the page's start script's reckoning of where a press on
     // a bar lies, which the browser's own default must know at the press.

@@ -57,11 +57,11 @@ std::vector<val> ControlElements() {
 
 }  // namespace
 
-PageWindow::PageWindow(const val& earlyPresses, const val& partPressed)
+PageWindow::PageWindow(const val& partPressed, PageScrollBars::Raise raise)
     : elements(ControlElements()),
       windowElement(ElementById(markup::WindowId)),
       spokenResult(ElementById(markup::SpokenResultId)),
-      scrollBars(elements, partPressed, [this](behaviour::StateHandler handler) { Run(handler); }) {
+      scrollBars(elements, partPressed, raise) {
     using page::BoundListener;
     using page::Listen;
     Listen(Element(ControlId::cbAudioBR), "change", BoundListener("cbAudioBR_Click"));
@@ -78,7 +78,6 @@ PageWindow::PageWindow(const val& earlyPresses, const val& partPressed)
     scrollBars.TellValues();
     Apply(behaviour::Refresh(Read()));
     takenOver = true;
-    scrollBars.PerformEarlyPresses(earlyPresses);
 }
 
 // A notification of a control: the model's handler of its name runs on
@@ -200,7 +199,12 @@ namespace {
 // The browser's events reach the window through these. Where its take-over
 // failed part way, listeners it had added find no window, and do nothing.
 void Start(val earlyPresses, val partPressed) {
-    pageWindow = std::make_unique<PageWindow>(earlyPresses, partPressed);
+    pageWindow = std::make_unique<PageWindow>(partPressed, [](behaviour::StateHandler handler) {
+        if (pageWindow) {
+            pageWindow->Run(handler);
+        }
+    });
+    pageWindow->ScrollBars().PerformEarlyPresses(earlyPresses);
 }
 void OnListClick(int, int, val) {
     if (pageWindow) {

@@ -20,11 +20,10 @@ namespace ovinta {
 // pointer is doing (a held press, a dragged thumb) is kept here.
 class PageWindow {
   public:
-    // Takes over the page's window as it is, and performs the presses on
-    // the scroll bars that the page noted before the program ran. The page's
-    // start script gives those, and `partPressed`, its reckoning of where a
-    // press on a bar lies (start.js).
-    PageWindow(const emscripten::val& earlyPresses, const emscripten::val& partPressed);
+    // Takes over the page's window as it is. `partPressed` is the page's
+    // start script's reckoning of where a press on a bar lies (start.js);
+    // `raise` runs a bar's handler on this window.
+    PageWindow(const emscripten::val& partPressed, PageScrollBars::Raise raise);
 
     // The design's handlers, as the browser's events raise them: the list's
     // and a scroll bar's run with no argument, a box's with its index.

@@ -41,11 +41,9 @@
     probe.remove();
     return width;
   };
-  // Where a press at x on a scroll bar's element lies: an arrow ("left",
-  // "right"), the trough either side of the thumb ("trough-left",
-  // "trough-right"), or the thumb, which the range input keeps within its
-  // box, the minimum at the left. Which it is decides at the press whether
-  // the browser's own default may follow; the program asks here too.
+  // Where on a bar a press at x lies: "left" or "right" arrow, "trough-left"
+  // or "trough-right" of the thumb, or "thumb". Here, as the press's default
+  // must know it; the program asks here too.
   const partPressed = (target, x) => {
     if (!target.matches("input")) return target.matches(".left") ? "left" : "right";
     const box = target.getBoundingClientRect(), width = thumbWidth();

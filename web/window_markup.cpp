@@ -188,7 +188,8 @@ std::string FailureMarkup() {
 std::string SpokenRegionsMarkup() {
     std::string regions;
     for (const std::string_view id : {StatusId, SpokenResultId}) {
-        regions += "<div" + Attribute("id", id) + " class=\"for-screen-readers\" role=\"status\"></div>\n";
+        regions += (regions.empty() ? "" : "\n") + ("<div" + Attribute("id", id)) +
+                   " class=\"for-screen-readers\" role=\"status\"></div>";
     }
     return regions;
 }
