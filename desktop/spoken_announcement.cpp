@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace ovinta {
 
 namespace {
@@ -25,36 +27,30 @@ SpokenAnnouncement::SpokenAnnouncement(QWidget* parent) : QWidget(parent) {
     hide();
     delivery.setSingleShot(true);
     delivery.setInterval(0);
-    connect(&delivery, &QTimer::timeout, this, [this] { platform::Speak(*this, lastSaid); });
+    connect(&delivery, &QTimer::timeout, this,
+            [this] { platform::Speak(*this, QString::fromStdString(speech.lastSaid)); });
 }
 
 void SpokenAnnouncement::SayResult(const QString& result, const QString& listChoice) {
     if (listChoice.isEmpty() || platform::ScreenReadersReadListChoices()) {
-        SayIfNew(result);
+        Say(result, false);
     } else {
-        SayIfNew(listChoice + QStringLiteral(", ") + result);  // the new choice first
+        Say(listChoice + QStringLiteral(", ") + result, false);  // the new choice first
     }
 }
 
 void SpokenAnnouncement::SayListChoice(const QString& choice) {
     if (!platform::ScreenReadersReadListChoices()) {
-        Say(choice);
+        Say(choice, true);
     }
 }
 
-void SpokenAnnouncement::Say(const QString& words) {
-    lastSaid = words;
-    // Before the window is on the screen there is no change to tell: the
-    // screen reader presents the window as it finds it.
+void SpokenAnnouncement::Say(const QString& words, bool again) {
     const QWindow* shown = window()->windowHandle();
-    if (shown && shown->isExposed()) {
+    behaviour::SpeechStep step = behaviour::Speak(speech, words.toStdString(), shown && shown->isExposed(), again);
+    speech = std::move(step.after);
+    if (step.sayNow) {
         delivery.start();
-    }
-}
-
-void SpokenAnnouncement::SayIfNew(const QString& words) {
-    if (words != lastSaid) {
-        Say(words);
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "window_behaviour.h"
+
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -32,10 +34,9 @@ class SpokenAnnouncement : public QWidget {
     void SayListChoice(const QString& choice);
 
   private:
-    void Say(const QString& words);
-    void SayIfNew(const QString& words);
+    void Say(const QString& words, bool again);
 
-    QString lastSaid;
+    behaviour::Speech speech;
     // The words go out once the event loop has sent what the control itself
     // tells the screen reader about the same key, so that comes first.
     QTimer delivery;

@@ -5,6 +5,7 @@
 #include "fill_bitrate.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ovinta::behaviour {
 
@@ -109,12 +110,21 @@ WindowUpdate ColoursChanged(const WindowState& state) {
     return update;
 }
 
+SpeechStep Speak(const Speech& before, std::string words, bool shown, bool again) {
+    const bool news = again || words != before.lastSaid;
+    return {{std::move(words)}, news && shown};
+}
+
 StateHandler ChangeOf(ControlId bar) {
     return &design::ScrollBar(bar) == &design::MpgSizeBar ? &scrMPGSize_Change : &scrCDSize_Change;
 }
 
 StateHandler ScrollOf(ControlId bar) {
     return &design::ScrollBar(bar) == &design::MpgSizeBar ? &scrMPGSize_Scroll : &scrCDSize_Scroll;
+}
+
+std::string SpokenValue(std::int16_t value) {
+    return std::to_string(value);  // no locale: digits alone
 }
 
 std::int16_t ValueOf(const WindowState& state, ControlId bar) {

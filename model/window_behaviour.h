@@ -83,12 +83,34 @@ WindowUpdate Refresh(const WindowState& state);
 // new colours, with nothing said, as new colours are no news.
 WindowUpdate ColoursChanged(const WindowState& state);
 
+// What a window has said to screen readers: each result is said once, and
+// nothing before the window is shown, as a screen reader presents a window
+// as it finds it. Words that come before it shows are what was said last
+// all the same, so that its first result is not said once it does.
+struct Speech {
+    std::string lastSaid;
+};
+struct SpeechStep {
+    Speech after;
+    bool sayNow;
+};
+// `words` to say where the window is `shown` or not; `again` says them also
+// where they are what was said last (the list's choice as it takes the focus).
+SpeechStep Speak(const Speech& before, std::string words, bool shown, bool again = false);
+
 // A handler that takes nothing but the state: the list's, or a scroll bar's
 // Change or Scroll (a dragged thumb is a Scroll, every other change and the
 // release a Change).
 using StateHandler = WindowUpdate (*)(const WindowState&);
 StateHandler ChangeOf(design::ControlId bar);
 StateHandler ScrollOf(design::ControlId bar);
+
+// What a screen reader hears as a scroll bar's value: its seconds, as the
+// bar's accessible name says ("Länge des Rohlings in Sekunden"); the field
+// beside it shows the minutes. Qt 6.4 tells screen readers a scroll bar's
+// value as a number alone (AT-SPI's and UI Automation's range values), so
+// the page says that number too.
+std::string SpokenValue(std::int16_t value);
 
 // A scroll bar's value in the state, and the state with a new one.
 std::int16_t ValueOf(const WindowState& state, design::ControlId bar);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 #include "spoken_announcement.h"
+#include "window_behaviour.h"
+#include "window_design.h"
 #include "window_controls.h"
 
 #include <QAccessible>
@@ -147,6 +149,20 @@ class AccessibilityTest : public QObject {
         QVERIFY(!accessible(QStringLiteral("lblResult"))->state().focusable);
     }
 
+    // A bar's value is heard as the model words it, the page's too.
+    void aScrollBarsValueIsHeardAsTheModelSaysIt() {
+        for (const ovinta::design::ScrollBarDesign* design : ovinta::design::ScrollBars) {
+            auto* bar = FindControl<QScrollBar>(*window, design->id);
+            for (const std::int16_t value : {design->minimum, design->maximum, std::int16_t(design->minimum + 801)}) {
+                bar->setValue(value);
+                QAccessibleValueInterface* values = QAccessible::queryAccessibleInterface(bar)->valueInterface();
+                QVERIFY(values);
+                QCOMPARE(values->currentValue().toString(),
+                         QString::fromStdString(ovinta::behaviour::SpokenValue(value)));
+            }
+        }
+    }
+
     void thePictureIsDecorative() {
         QAccessibleInterface* picture = accessible(QStringLiteral("Image1"));
         QVERIFY(picture);
@@ -235,6 +251,13 @@ class AccessibilityTest : public QObject {
         QStringList expected;
         Spoken.clear();
 
+        list->setFocus(Qt::TabFocusReason);
+        if (!readByTheScreenReader) {
+            expected << QStringLiteral("128 KBit/S");
+        }
+        QTRY_COMPARE(Spoken, expected);
+        // Away and back: said again, though it was said last.
+        control(QStringLiteral("scrCDSize"))->setFocus(Qt::TabFocusReason);
         list->setFocus(Qt::TabFocusReason);
         if (!readByTheScreenReader) {
             expected << QStringLiteral("128 KBit/S");

@@ -227,6 +227,30 @@ class MainWindowTest : public QObject {
         QVERIFY(widget->isEnabled());
     }
 
+    // Headings reach a pixel or two into the controls below them: there the
+    // control lies over the heading, drawn over it and taking the press.
+    void labelsLieBeneathTheControlsTheyReachInto() {
+        QStringList overlaps;
+        for (const ovinta::design::ControlDesign& label : ovinta::design::Controls) {
+            if (label.kind != ovinta::design::ControlKind::Label) {
+                continue;
+            }
+            for (const ovinta::design::ControlDesign& other : ovinta::design::Controls) {
+                const QRect overlap = FindControl(*window, label.id)->geometry().intersected(
+                    FindControl(*window, other.id)->geometry());
+                if (other.kind == ovinta::design::ControlKind::Label || overlap.isEmpty()) {
+                    continue;
+                }
+                overlaps << Text(label.name) + QLatin1Char('/') + Text(other.name);
+                QWidget* control = FindControl(*window, other.id);
+                QWidget* there = window->childAt(overlap.center());
+                QVERIFY2(there == control || control->isAncestorOf(there),
+                         qPrintable(Text(label.name) + QStringLiteral(" lies over ") + Text(other.name)));
+            }
+        }
+        QVERIFY2(overlaps.size() >= 4, qPrintable(overlaps.join(QLatin1Char(' '))));
+    }
+
     void thePictureIsShownAtItsOwnSizeWithAToolTip() {
         auto* picture = control<QLabel>("Image1");
         QCOMPARE(picture->geometry(), QRect(8, 152, 32, 97));

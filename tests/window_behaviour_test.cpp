@@ -145,6 +145,35 @@ TEST(WindowBehaviour, ADraggedThumbShowsEachResultButSaysItOnlyOnceLetGo) {
     EXPECT_FALSE(recoloured.result->sayNow) << "new colours are no news";
 }
 
+TEST(WindowBehaviour, EachResultIsSaidOnceAndNothingBeforeTheWindowShows) {
+    struct Row {
+        const char* what;
+        const char* lastSaid;
+        const char* words;
+        bool shown;
+        bool again;
+        bool said;
+    };
+    const Row rows[] = {
+        {"a new result", "Video-Bitrate 1561 KBit/S", "Video-Bitrate 1562 KBit/S", true, false, true},
+        {"the same result again", "Video-Bitrate 1562 KBit/S", "Video-Bitrate 1562 KBit/S", true, false, false},
+        {"the first result, before the window shows", "", "Video-Bitrate 1561 KBit/S", false, false, false},
+        {"a new one before it shows", "Video-Bitrate 1561 KBit/S", "Video-Bitrate 1710 KBit/S", false, false,
+         false},
+        {"the list's choice again as it takes the focus", "128 KBit/S", "128 KBit/S", true, true, true},
+        {"nor that before the window shows", "128 KBit/S", "128 KBit/S", false, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const SpeechStep step = Speak({row.lastSaid}, row.words, row.shown, row.again);
+        EXPECT_EQ(step.sayNow, row.said);
+        EXPECT_EQ(step.after.lastSaid, row.words) << "said or not, the words are what was said last";
+    }
+    // The window's first result, which came before it showed, is no news once it has.
+    const Speech beforeShown = Speak({}, "Video-Bitrate 1561 KBit/S", false).after;
+    EXPECT_FALSE(Speak(beforeShown, "Video-Bitrate 1561 KBit/S", true).sayNow);
+}
+
 TEST(WindowBehaviour, TheDragOfEitherBarRunsThatBarsHandlers) {
     WindowState state = AfterLoad();
     state = WithValue(state, ControlId::scrMPGSize, 3570);

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "colour_contrast.h"
+#include "page_scroll_bar.h"
 #include "window_behaviour.h"
 #include "window_design.h"
 
 #include <emscripten/val.h>
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,28 +20,17 @@ namespace ovinta {
 // pointer is doing (a held press, a dragged thumb) is kept here.
 class PageWindow {
   public:
-    // Takes over the page's window as it is, and performs the presses on
-    // the scroll bars that the page noted before the program ran
-    // (start.js).
-    explicit PageWindow(const emscripten::val& earlyPresses);
+    // Takes over the page's window as it is. `partPressed` is the page's
+    // start script's reckoning of where a press on a bar lies (start.js);
+    // `raise` runs a bar's handler on this window.
+    PageWindow(const emscripten::val& partPressed, PageScrollBars::Raise raise);
 
     // The design's handlers, as the browser's events raise them: the list's
     // and a scroll bar's run with no argument, a box's with its index.
     void Run(behaviour::StateHandler handler);
     void BoxClicked(int index);
 
-    // A scroll bar's own work, which a range input does not do as the
-    // desktop's scroll bar does: its keys, its arrows and its trough, held
-    // presses, and the end of its thumb's drag.
-    void ScrollBarKey(std::size_t bar, const emscripten::val& event);
-    void ArrowPress(std::size_t bar, behaviour::ScrollPress arrow, const emscripten::val& event);
-    void TroughPress(std::size_t bar, const emscripten::val& event);
-    void SuppressDefaultOfTroughPress(const emscripten::val& event);
-    void ThumbMoved(std::size_t bar, bool released);
-    void PointerMove(const emscripten::val& event);
-    void PointerUp(const emscripten::val& event);
-    void PressCaptureLost(const emscripten::val& event);
-    void WindowHiddenOrLeft(const emscripten::val& event);
+    PageScrollBars& ScrollBars() { return scrollBars; }
 
     // Tab and Shift+Tab walk the design's tab order, whatever the order of
     // the elements in the document.
@@ -57,7 +43,7 @@ class PageWindow {
   private:
     behaviour::WindowState Read() const;
     void Apply(const behaviour::WindowUpdate& update);
-    void Say(const std::string& words);
+    void Say(std::string words);
     void ApplySchemeColours();
 
     emscripten::val Element(design::ControlId id) const;
@@ -69,53 +55,10 @@ class PageWindow {
     std::vector<emscripten::val> elements;
     emscripten::val windowElement;
     emscripten::val spokenResult;  // the live region, for screen readers only
-
-    struct Bar {
-        const design::ScrollBarDesign* design;
-        emscripten::val input;
-        behaviour::StateHandler change;
-        behaviour::StateHandler scroll;
-    };
-    std::array<Bar, design::ScrollBars.size()> bars;
-    std::int16_t Value(const Bar& bar) const;
-    void MoveTo(Bar& bar, std::int16_t value);
-    struct Thumb {
-        double middle, halfWidth;
-    };
-    Thumb ThumbOf(const Bar& bar) const;
-    // The trough's press toward `x`, or none where the thumb lies under it.
-    std::optional<behaviour::ScrollPress> TroughPressAt(const Bar& bar, double x) const;
-
-    // A press on an arrow or the trough; while `held`, repeated until the
-    // pointer that pressed it lets go. It belongs to that pointer: another
-    // finger neither ends nor steers it.
-    struct BarPress {
-        std::size_t bar;
-        behaviour::ScrollPress part;
-        int pointerId;
-        double pointerX;
-        bool held;
-        long timer = 0;
-    };
-    std::optional<BarPress> press;  // the press being held
-    void BeginPress(const BarPress& begun);
-    void StepPress();
-    static void RepeatPress(void* window);
-    void EndPress();
-    void EndDrag();
-    void FocusAndCapture(Bar& bar, const emscripten::val& pressed, int pointerId);
-
-    // The bar whose thumb is being dragged, and the pointer that drags it
-    // where the press came after the program took over.
-    std::optional<std::size_t> draggedBar;
-    std::optional<int> thumbPointer;
-    // Whether the last press on a range input was on its trough, whose
-    // default (the thumb jumping to the pointer) the mouse and touch events
-    // that follow it must not do.
-    bool troughPressed = false;
+    PageScrollBars scrollBars;
 
     bool takenOver = false;
-    std::string lastSaid;
+    behaviour::Speech speech;
     ResultColours resultColours{};  // the scheme's, from the take-over on
 };
 

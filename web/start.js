@@ -4,8 +4,10 @@
 // once the window shows.
 "use strict";
 (() => {
-  const failure = document.getElementById("failure");
-  const status = document.getElementById("page-status");
+  // The ids of the elements it works with, as the markup writer gave them.
+  const ids = document.currentScript.dataset;
+  const failure = document.getElementById(ids.failure);
+  const status = document.getElementById(ids.status);
   const fail = words => {
     failure.textContent = words;
     failure.hidden = false;
@@ -34,10 +36,19 @@
     const probe = document.createElement("i");
     probe.style.position = "absolute";
     probe.style.width = "var(--thumb-width)";
-    document.getElementById("window").append(probe);
+    document.getElementById(ids.window).append(probe);
     const width = probe.getBoundingClientRect().width;
     probe.remove();
     return width;
+  };
+  // Where on a bar a press at x lies: "left" or "right" arrow, "trough-left"
+  // or "trough-right" of the thumb, or "thumb". Here, as the press's default
+  // must know it; the program asks here too.
+  const partPressed = (target, x) => {
+    if (!target.matches("input")) return target.matches(".left") ? "left" : "right";
+    const box = target.getBoundingClientRect(), width = thumbWidth();
+    const middle = box.left + width / 2 + (target.value - target.min) / (target.max - target.min) * (box.width - width);
+    return Math.abs(x - middle) <= width / 2 ? "thumb" : x < middle ? "trough-left" : "trough-right";
   };
   const letGo = event => {
     for (const press of presses)
@@ -48,18 +59,12 @@
       const target = event.target, bar = target.parentElement;
       trough = false;
       if (event.button || !bar?.matches(".scroll-bar")) return;
-      const input = bar.querySelector("input");
-      let part = target.matches(".left") ? "left" : "right";
-      if (target === input) {
-        const box = input.getBoundingClientRect(), width = thumbWidth();
-        const middle = box.left + width / 2 + (input.value - input.min) / (input.max - input.min) * (box.width - width);
-        trough = Math.abs(event.clientX - middle) > width / 2;
-        if (!trough) return;
-        part = "trough";
-      }
+      const part = partPressed(target, event.clientX);
+      if (part === "thumb") return;
+      trough = target.matches("input");
       event.preventDefault();
       if (presses.some(press => press.held)) return;  // another finger holds one
-      input.focus({ preventScroll: true });
+      bar.querySelector("input").focus({ preventScroll: true });
       target.setPointerCapture(event.pointerId);
       presses.push({ bar: bar.id, part, pointerId: event.pointerId, x: event.clientX, held: true });
     },
@@ -92,7 +97,7 @@
       if (failed) return;
       listen("removeEventListener");
       try {
-        program.start(presses);
+        program.start(presses, partPressed);
       } catch (error) {
         fail("Ovinta konnte nicht geladen werden.");
         console.error(error);

@@ -120,15 +120,14 @@ std::string Element(const ControlDesign& control, const ShownWindow& shown) {
             const int value = behaviour::ValueOf(shown.state, bar.id);
             // Firefox gives a range input no orientation, and reads
             // aria-orientation only where the role is written out; with the
-            // role, aria-valuenow goes with it. The value is said as the
-            // field beside the bar shows it.
+            // role, aria-valuenow goes with it.
             return "<div class=\"scroll-bar\"" + Attribute("id", control.name) +
                    "><span class=\"arrow left\"></span><input type=\"range\" role=\"slider\" "
                    "aria-orientation=\"horizontal\"" +
                    Attribute("aria-label", control.accessibleName) + Attribute("min", bar.minimum) +
                    Attribute("max", bar.maximum) + Attribute("step", bar.arrowStep) + Attribute("value", value) +
                    Attribute("aria-valuenow", value) +
-                   Attribute("aria-valuetext", ShownText(shown, bar.minSecField)) +
+                   Attribute("aria-valuetext", behaviour::SpokenValue(static_cast<std::int16_t>(value))) +
                    "><span class=\"arrow right\"></span></div>";
         }
         case ControlKind::CheckBox:
@@ -176,12 +175,30 @@ std::string WindowMarkup() {
     // readers only, in the window. Orca beside Chromium rests its caret on
     // it as the page loads, and follows the list's selection at the load
     // step there only where the caret and the list are outside one block.
-    std::string markup = "<div id=\"window\">\n<h1 class=\"for-screen-readers\">" +
+    std::string markup = "<div" + Attribute("id", WindowId) + ">\n<h1 class=\"for-screen-readers\">" +
                          Escaped(design::WindowCaption) + "</h1>\n";
     for (const ControlDesign& control : design::Controls) {
         markup += Element(control, shown) + "\n";
     }
     return markup + "</div>";
+}
+
+std::string FailureMarkup() {
+    return "<p" + Attribute("id", FailureId) + " class=\"message\" hidden></p>";
+}
+
+std::string SpokenRegionsMarkup() {
+    std::string regions;
+    for (const std::string_view id : {StatusId, SpokenResultId}) {
+        regions += (regions.empty() ? "" : "\n") + ("<div" + Attribute("id", id)) +
+                   " class=\"for-screen-readers\" role=\"status\"></div>";
+    }
+    return regions;
+}
+
+std::string StartScriptMarkup(const std::string& script) {
+    return "<script" + Attribute("data-window", WindowId) + Attribute("data-failure", FailureId) +
+           Attribute("data-status", StatusId) + ">" + script + "</script>";
 }
 
 std::string WindowStyle() {
@@ -190,7 +207,7 @@ std::string WindowStyle() {
     // reckoned from.
     std::string style = ":root { --window-width: " + std::to_string(window.width) +
                         "; --window-height: " + std::to_string(window.height) + "; }\n";
-    style += "#window { width: " + Pixels(window.width) + "; height: " + Pixels(window.height) +
+    style += "#" + std::string(WindowId) + " { width: " + Pixels(window.width) + "; height: " + Pixels(window.height) +
              "; " + FontRules(design::WindowFont) +
              " --thumb-width: " + Pixels(ThumbWidthPixels) + "; }\n";
     for (const ControlDesign& control : design::Controls) {

@@ -3,7 +3,8 @@
 // as this machine's build paints the icons:
 //   write_window_markup PAGE_TEMPLATE STYLE START PAGE
 // The template holds "<!-- title -->" and "<!-- window -->" where the
-// window's caption and the window go, "<!-- style -->" and "<!-- start -->"
+// window's caption and the window go, "<!-- failure -->" and "<!-- spoken
+// regions -->" where the page's own elements go, "<!-- style -->" and "<!-- start -->"
 // where the style and the start script go, and 'style-digest' and
 // 'script-digest' in its security policy, which then allows those two by
 // their SHA-256 digests. In the page itself, they need no request of their
@@ -129,7 +130,9 @@ int main(int argc, char** argv) {
     if (!Replace(page, "'style-digest'", "'sha256-" + Base64(Sha256(style)) + "'") ||
         !Replace(page, "<!-- style -->", "<style>" + style + "</style>") ||
         !Replace(page, "'script-digest'", "'sha256-" + Base64(Sha256(start)) + "'") ||
-        !Replace(page, "<!-- start -->", "<script>" + start + "</script>") ||
+        !Replace(page, "<!-- start -->", ovinta::markup::StartScriptMarkup(start)) ||
+        !Replace(page, "<!-- failure -->", ovinta::markup::FailureMarkup()) ||
+        !Replace(page, "<!-- spoken regions -->", ovinta::markup::SpokenRegionsMarkup()) ||
         !Replace(page, "<!-- title -->", ovinta::markup::TitleMarkup()) ||
         !Replace(page, "<!-- window -->", ovinta::markup::WindowMarkup())) {
         return 1;

@@ -157,9 +157,9 @@ if [[ $walk == browse ]]; then
     # what Orca read as the page loaded counts.
     checked=$(wc -l <"$spoken")
     press ctrl+Home
-    for line in "Länge des Rohlings heading level 2" "80:00" "Länge des Rohlings in Sekunden horizontal slider 80:00" \
+    for line in "Länge des Rohlings heading level 2" "80:00" "Länge des Rohlings in Sekunden horizontal slider 4800" \
                 "Länge des MPEG-Streams heading level 2" "60:00" "mm:ss" "3600" "ssss" \
-                "Länge des MPEG-Streams in Sekunden horizontal slider 60:00" "Verwendete Streams heading level 2" \
+                "Länge des MPEG-Streams in Sekunden horizontal slider 3600" "Verwendete Streams heading level 2" \
                 "Audio 1 check box checked" "Audio 2 check box checked" "Bitrate Audio heading level 2" \
                 "128 KBit/S" "Bitrate Video heading level 2" "1561 KBit/S"; do
         # A line may take more than one press: a control's tool-tip is a
@@ -176,12 +176,17 @@ fi
 
 # The walk of the desktop's screen-reader test, from the top of the page.
 # A slider takes Orca out of its browse mode by itself; the user hears so,
-# and only then do the arrow keys reach the page.
+# and only then do the arrow keys reach the page. A bar's value is its
+# seconds, as its name says and as the desktop's bar says it.
 press Tab
-expect_spoken "Länge des Rohlings in Sekunden horizontal slider 80:00"
+expect_spoken "Länge des Rohlings in Sekunden horizontal slider 4800"
 expect_spoken_in_web_script "Focus mode"
 press Right
-expect_spoken_in_web_script "Video-Bitrate 1562 KBit/S"
+if [[ $browser == epiphany-browser ]]; then
+    expect_spoken "4801"
+else
+    expect_spoken_in_any_order "4801" "Video-Bitrate 1562 KBit/S"
+fi
 press End
 expect_spoken_in_web_script "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate"
 press Tab
@@ -189,7 +194,7 @@ expect_spoken "Audio 1 check box checked"
 press space
 expect_spoken_in_web_script "Obergrenze 2472 KBit/S statt der zu hohen errechneten Video-Bitrate"
 press shift+Tab
-expect_spoken "Länge des Rohlings in Sekunden horizontal slider 120:00"
+expect_spoken "Länge des Rohlings in Sekunden horizontal slider 7200"
 expect_spoken_in_web_script "Focus mode"
 press Home
 expect_spoken_in_web_script "Video-Bitrate 1400 KBit/S"
@@ -198,7 +203,7 @@ expect_spoken "Audio 1 check box not checked"
 press Tab
 expect_spoken "Audio 2 check box checked"
 press Tab
-expect_spoken "Länge des MPEG-Streams in Sekunden horizontal slider 60:00"
+expect_spoken "Länge des MPEG-Streams in Sekunden horizontal slider 3600"
 press Tab
 expect_spoken "Bitrate Audio combo box"
 expect_spoken "128 KBit/S"

@@ -3,7 +3,8 @@
 """A dragged thumb says nothing while it moves and its result once it is let
 go, as on the desktop; a drag that ends on the value where it began, which
 brings the browser's range input no `change`, leaves nothing half-done: the
-results after it are said as before.
+results after it are said as before. A value that assistive technology sets,
+with no pointer, is said once too.
   drag_release_test.py PAGE_FOLDER
 """
 import sys
@@ -65,4 +66,20 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     new = spoken()[said:]
     checks.expect(len(new) == 1 and moved in new[0] and moved != result,
                   f"a drag that ends elsewhere says its result once, when let go ({shown}, {new})")
+
+    # Assistive technology sets a bar's value as a phone's screen reader does
+    # at a swipe: `input`, then `change`, with no pointer and no key. The
+    # fields follow, and the result is said, as a key's would be.
+    said = len(spoken())
+    page.execute("""const bar = control('scrMPGSize').querySelector('input');
+        bar.value = 3600;
+        bar.dispatchEvent(new Event('input', {bubbles: true}));
+        bar.dispatchEvent(new Event('change', {bubbles: true}));""")
+    deadline = time.monotonic() + 10
+    while len(spoken()) == said and time.monotonic() < deadline:
+        time.sleep(0.05)
+    new = spoken()[said:]
+    checks.expect(page.text_of("txtMPGSize") == "60:00" and len(new) == 1 and page.result() in new[0],
+                  f"a value set by assistive technology: the field follows ({page.text_of('txtMPGSize')!r}) and "
+                  f"its result is said ({new}, {page.result()!r})")
 checks.exit()

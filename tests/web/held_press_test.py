@@ -78,6 +78,25 @@ with web.served(sys.argv[1], phone=True, width=390, height=844) as (driver, serv
     checks.expect(reached > 6600, f"a second finger's moves do not steer the held trough, which steps on toward "
                                   f"the first finger ({reached})")
 
+    # A finger drags the stream's thumb and the window loses the focus, so
+    # that its release may never come: the drag ends there, and a box's
+    # space then says its result.
+    thumb = web.find_thumb(page, press=lambda page, x, y: page.tap_at(x, y))
+    first = finger(1, (thumb[0] / scale, thumb[1] / scale))
+    touch("touchStart", first)
+    first = finger(1, ((thumb[0] - 8 * scale) / scale, thumb[1] / scale))
+    touch("touchMove", first)
+    page.execute("window.dispatchEvent(new FocusEvent('blur'));")
+    shown = page.result()
+    page.execute("control('cbStream(1)').querySelector('input').focus();")
+    page.press("Space")
+    result = page.result_other_than(shown)
+    said = page.execute("return document.getElementById('spoken-result').textContent;")
+    touch("touchEnd", first)
+    checks.expect(result not in (None, shown) and result in said,
+                  f"a drag ends with the window's focus: a box's result is said then ({shown!r} → {result!r}, "
+                  f"said {said!r})")
+
 # The mouse, and the window's focus, sight and capture.
 with web.served(sys.argv[1]) as (driver, server, scratch):
     page = web.Page(driver, server.origin)
@@ -99,6 +118,11 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     endings = [
         ("the window loses the focus", lambda: page.execute("window.dispatchEvent(new FocusEvent('blur'));")),
         ("another tab hides the window's", hidden_by_another_tab),
+        # As a phone hides it, with no blur before.
+        ("its tab is hidden, and the window keeps the focus", lambda: page.execute(
+            """Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+               document.dispatchEvent(new Event('visibilitychange'));
+               delete document.hidden;""")),
         ("the arrow loses the pointer's capture", capture_lost),
         ("the mouse button is let go away from the bar", lambda: (page.mouse_to(page.left + 300, page.top + 300),
                                                                   page.mouse_button("mouseReleased"))),
@@ -117,4 +141,35 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
                       f"({start} → {repeating}, {ended} → {after})")
         if page.button_down:
             page.mouse_button("mouseReleased")
+
+    # A held trough follows its own pointer: moved past the thumb to the
+    # trough's other side, the steps stop there, far short of where the
+    # press began.
+    page.mouse_to(page.left + disc_trough_far_right[0], page.top + disc_trough_far_right[1])
+    page.mouse_button("mousePressed")
+    stepping = page.value_until("scrCDSize", lambda value: value > 4800 + 60)
+    page.mouse_to(page.left + disc[0] + 30, page.top + disc_trough_far_right[1])
+    stopped = page.value_settled("scrCDSize")
+    page.mouse_button("mouseReleased")
+    checks.expect(4800 + 60 < stepping <= stopped < 6600,
+                  f"a held trough's pointer moved past the thumb stops its steps ({stepping} → {stopped})")
+
+    # Held, an arrow steps at once and repeats only after half a second, as
+    # a desktop's does, so that a click is one step. The page's own clock
+    # times the steps: a busy machine makes a timer late, never early.
+    page.execute("""const input = control('scrMPGSize').querySelector('input');
+        window.steps = [];
+        let last = input.valueAsNumber;
+        addEventListener('pointerdown', () => window.pressedAt = performance.now(), {capture: true, once: true});
+        window.stepWatch = setInterval(() => {
+            if (input.valueAsNumber !== last) window.steps.push(performance.now()), last = input.valueAsNumber;
+        }, 5);""")
+    page.mouse_to(page.left + stream_left_arrow[0], page.top + stream_left_arrow[1])
+    page.mouse_button("mousePressed")
+    page.value_until("scrMPGSize", lambda value: len(page.execute("return window.steps;")) >= 3)
+    page.mouse_button("mouseReleased")
+    pressed, steps = page.execute("clearInterval(window.stepWatch); return [window.pressedAt, window.steps];")
+    checks.expect(steps[0] - pressed < 250 <= 450 <= steps[1] - pressed,
+                  f"a held arrow steps at once and first repeats after half a second "
+                  f"({[round(step - pressed) for step in steps]} ms after the press)")
 checks.exit()

@@ -55,6 +55,10 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     page.click_at(x + w - 6, y + h / 2)
     checks.expect(page.text_of("txtMPEGSizeinSec") == "3601", f"the stream's right arrow: a second more "
                                                              f"({page.text_of('txtMPEGSizeinSec')!r})")
+    page.click_at(x + 6, y + h / 2)
+    checks.expect(page.text_of("txtMPEGSizeinSec") == "3600", f"its left arrow: a second less "
+                                                             f"({page.text_of('txtMPEGSizeinSec')!r})")
+    page.click_at(x + w - 6, y + h / 2)
     page.click_at(x + 30, y + h / 2)
     checks.expect(page.text_of("txtMPEGSizeinSec") == "3571", f"the trough left of the thumb: 30 s less "
                                                              f"({page.text_of('txtMPEGSizeinSec')!r})")

@@ -9,6 +9,7 @@ fingers pinch the page larger.
   phone_test.py PAGE_FOLDER
 """
 import sys
+import time
 
 import page_session as web
 
@@ -52,6 +53,14 @@ with web.served(sys.argv[1], ratio=RATIO, width=WIDTH, height=HEIGHT, phone=True
         result = page.result_until(expected)
         checks.expect(result == expected, f"{what}: {result!r}")
 
+    # A tap on the disc's trough right of its thumb: a minute more, the
+    # thumb where the step puts it, not under the finger.
+    x, y, w, h = web.DESIGN_PLACES["scrCDSize"]
+    page.tap_at((x + w - 30) * scale, (y + h / 2) * scale)
+    stepped = page.bar_value_beyond("scrCDSize", 4800)
+    checks.expect(stepped == 4860 and page.text_of("txtCDSize") == "81:00",
+                  f"a tap on the trough steps a minute, and the thumb stays ({stepped}, {page.text_of('txtCDSize')!r})")
+
     # A finger drags the stream's thumb, found where a tap leaves the value,
     # to the left: the result follows it while it moves, before the finger
     # lets go.
@@ -65,6 +74,23 @@ with web.served(sys.argv[1], ratio=RATIO, width=WIDTH, height=HEIGHT, phone=True
     page.touch("touchEnd")
     checks.expect(during not in (None, before), f"dragging the thumb changes the result under the finger "
                                                 f"({before!r} → {during!r})")
+
+    # A drag that the browser cancels, as when it takes the touch for a pan,
+    # leaves nothing held: the next tap's result is said.
+    thumb, middle = web.find_thumb(page, press=lambda page, x, y: page.tap_at(x, y))
+    page.touch("touchStart", thumb, middle)
+    page.touch("touchMove", thumb - 8 * scale, middle)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchCancel", "touchPoints": []})
+    shown = page.result()
+    tap("cbStream(1)")
+    result = page.result_other_than(shown)
+    said = page.execute("return document.getElementById('spoken-result').textContent;")
+    deadline = time.monotonic() + 10
+    while result and result not in said and time.monotonic() < deadline:
+        time.sleep(0.05)
+        said = page.execute("return document.getElementById('spoken-result').textContent;")
+    checks.expect(result not in (None, shown) and result in said,
+                  f"after a cancelled drag, a tap's result is said ({shown!r} → {result!r}, said {said!r})")
 
     # Two fingers spread over the window: the page zooms.
     x, y = 90 * scale, 120 * scale

@@ -51,10 +51,10 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         time.sleep(0.1)
 
     # A slider, for which screen readers leave their browse mode by
-    # themselves; its value worded as the field beside it shows it (the
-    # tree's valuetext stays empty here; Orca hears the words, its own test).
-    for name, value, words, low, high in (("Länge des Rohlings in Sekunden", 4800, "80:00", 4000, 7200),
-                                          ("Länge des MPEG-Streams in Sekunden", 3600, "60:00", 1, 7200)):
+    # themselves; its value said in seconds, as its name says (the tree's
+    # valuetext stays empty here; Orca hears the words, its own test).
+    for name, value, words, low, high in (("Länge des Rohlings in Sekunden", 4800, "4800", 4000, 7200),
+                                          ("Länge des MPEG-Streams in Sekunden", 3600, "3600", 1, 7200)):
         bar = find(nodes, {"slider"}, name)
         checks.expect(bar is not None and (bar["value"], bar.get("valuemin"), bar.get("valuemax"),
                                             bar.get("orientation")) == (value, low, high, "horizontal"),

@@ -32,4 +32,23 @@ with web.served(sys.argv[1], ratio=ratio) as (driver, server, scratch):
         checks.expect(place is not None and all(abs(a - b) <= 1 for a, b in zip(place, design)),
                       f"{name} stands at {design} ({place})")
     checks.expect(not shown["overflowing"], f"every text fits its box ({shown['overflowing']})")
+
+    # Headings reach a pixel or two into the controls below them: there the
+    # control lies over the heading, drawn over it and taking the press.
+    overlaps = page.execute("""
+        const controls = [...window_element().children].filter(e => !e.matches('.for-screen-readers'));
+        const found = [];
+        for (const label of controls.filter(e => e.matches('.label')))
+            for (const other of controls.filter(e => !e.matches('.label'))) {
+                const a = label.getBoundingClientRect(), b = other.getBoundingClientRect();
+                const left = Math.max(a.left, b.left), right = Math.min(a.right, b.right);
+                const top = Math.max(a.top, b.top), bottom = Math.min(a.bottom, b.bottom);
+                if (right > left && bottom > top) {
+                    const there = document.elementFromPoint((left + right) / 2, (top + bottom) / 2);
+                    found.push([label.id, other.id, other.contains(there) ? other.id : there?.id ?? there?.tagName]);
+                }
+            }
+        return found;""")
+    checks.expect(len(overlaps) >= 4 and all(other == there for label, other, there in overlaps),
+                  f"where a heading reaches into a control, the control lies over it ({overlaps})")
 checks.exit()
