@@ -13,7 +13,7 @@ git show :LICENSE 2>/dev/null | grep -q '^MIT License$' || { echo "no MIT LICENS
 # carry no line of their own.
 named=$(git grep --cached -n -I -e 'SPDX-License-Identifier: MIT' | awk -F: '$2 <= 3 { print $1 }' | sort -u)
 missing=$(git ls-files --cached |
-    grep -v -E '\.(png|md|json)$|^LICENSE$|^debian/(control|changelog|copyright|manpages|source/format)$' |
+    grep -v -E '\.(png|md|json|json\.in)$|^LICENSE$|^debian/(control|changelog|copyright|manpages|source/format)$' |
     sort | comm -23 - <(echo "$named"))
 [[ -z $missing ]] || { echo "no SPDX line in:"; echo "$missing"; exit 1; }
 echo "every source file names the MIT licence"
