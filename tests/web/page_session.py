@@ -38,6 +38,10 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "design
     assert rows > 0 and len(DESIGN_PLACES) == rows and len(DESIGN_TOOL_TIPS) == rows, \
         f"design_places.h: {rows} rows, {len(DESIGN_PLACES)} places and {len(DESIGN_TOOL_TIPS)} tool-tips read"
 WINDOW_SIZE = (180, 263)
+# How long a held arrow or trough waits before its first repeat, the model's.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "model", "window_behaviour.h"),
+          encoding="utf-8") as file:
+    REPEAT_DELAY_MS = int(re.search(r"RepeatDelayMs = (\d+);", file.read()).group(1))
 
 
 def middle(name):
@@ -334,6 +338,23 @@ class WindowInPage:
             time.sleep(0.02)
         return value
 
+    def bar_value_once_repeats_due(self, name, timeout=30):
+        """A scroll bar's value once any repeat that the page had set for a
+        held press is due and done: the page sets a timer of its own now,
+        with the delay before a press's first repeat, and the browser runs
+        timers set earlier with no longer delays before it (HTML's timer
+        order), however slow the machine. Returns the value at once and then."""
+        start = self.execute(f"""const value = () => control({name!r}).querySelector('input').valueAsNumber;
+            const probe = window.ovintaRepeatProbe = {{at_once: value()}};
+            setTimeout(() => {{ probe.then = value(); }}, {REPEAT_DELAY_MS});
+            return probe.at_once;""")
+        deadline = time.monotonic() + timeout
+        while (then := self.execute("return window.ovintaRepeatProbe.then ?? null;")) is None:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out after {timeout} s waiting for the page's timer")
+            time.sleep(0.05)
+        return start, then
+
     def trough_of(self, name):
         """A scroll bar's trough as the browser lays out its range input: its
         left and right ends and its middle's height, from the window's corner."""
@@ -501,17 +522,3 @@ class Checks:
 
     def exit(self):
         sys.exit(1 if self.failures else 0)
-
-
-def still_after(read, repeats=6):
-    """What `read` gives once a held press, were it still going, would have
-    repeated `repeats` times (at 50 ms each): there is no event to await
-    for a press that has rightly stopped, so this watches for that long,
-    and gives the first value that differs from the one at the start."""
-    first = read()
-    deadline = time.monotonic() + repeats * 0.05
-    while time.monotonic() < deadline:
-        if (now := read()) != first:
-            return now
-        time.sleep(0.01)
-    return first
