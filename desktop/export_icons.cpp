@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Writes the painted compact-disc icon as image files for the icon theme and
-// the page's manifest, the window's picture for the page, and the Windows program file's icon with the
-// design's two sizes:
-//   export_icons OUTPUT_DIR
+// Writes the painted compact-disc icon at each SIZE as ovinta-SIZE.png, for
+// the icon theme and the page, the window's picture for the page, and the
+// Windows program file's icon with the design's two sizes:
+//   export_icons OUTPUT_DIR SIZE...
 #include "artwork.h"
 
 #include <QBuffer>
@@ -58,15 +58,21 @@ bool WriteIco(const QString& fileName, const std::vector<QImage>& images) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);  // for the image-format plugins
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: export_icons OUTPUT_DIR\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: export_icons OUTPUT_DIR SIZE...\n");
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     if (!output.mkpath(QStringLiteral(".")))
         return 1;
-    for (const int size : {16, 32, 48, 64, 128, 192, 512}) {
-        const QString name = output.filePath(QStringLiteral("%1.png").arg(size));
+    for (int i = 2; i < argc; ++i) {
+        bool isNumber = false;
+        const int size = QString::fromLatin1(argv[i]).toInt(&isNumber);
+        if (!isNumber || size <= 0) {
+            std::fprintf(stderr, "export_icons: %s is no size in pixels\n", argv[i]);
+            return 2;
+        }
+        const QString name = output.filePath(QStringLiteral("ovinta-%1.png").arg(size));
         if (!ovinta::CompactDiscImage(size).save(name, "PNG"))
             return 1;
     }

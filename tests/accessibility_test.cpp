@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -42,6 +43,19 @@ void RecordEvent(QAccessibleEvent* event) {
             Spoken.append(value.toString());
         }
     }
+}
+
+// Whether every timer started so far with no longer interval has fired,
+// the announcement's delivery among them: Qt fires timers in the order they
+// fall due, so one of none started now fires after them. What was to be
+// said by now has been, however slow the machine.
+bool TimersStartedSoFarHaveFired() {
+    QTimer marker;
+    marker.setSingleShot(true);
+    bool fired = false;
+    QObject::connect(&marker, &QTimer::timeout, [&fired] { fired = true; });
+    marker.start(0);
+    return QTest::qWaitFor([&fired] { return fired; });
 }
 
 // Windows screen readers read a list's name and choice as it takes the focus,
@@ -200,9 +214,14 @@ class AccessibilityTest : public QObject {
         Spoken.clear();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(20);
+        QVERIFY(TimersStartedSoFarHaveFired());
+        const QStringList atTheStart = Spoken;
+        // The window speaks, once there is news.
+        static_cast<QCheckBox*>(FindControl(*window, QStringLiteral("cbStream(1)")))->click();
+        QTRY_COMPARE(Spoken.size(), atTheStart.size() + 1);
         delete window;
-        QVERIFY2(Spoken.isEmpty(), qPrintable(Spoken.join(QLatin1Char('|'))));
+        QVERIFY2(atTheStart.isEmpty(), qPrintable(atTheStart.join(QLatin1Char('|'))));
+        QCOMPARE(Spoken, QStringList{QStringLiteral("Video-Bitrate 1710 KBit/S")});
     }
 
     void everyNewResultIsSpokenOnceInWords() {
@@ -218,7 +237,7 @@ class AccessibilityTest : public QObject {
 
         // The same text under the same ceiling: nothing new to say.
         stream->setValue(2);
-        QTest::qWait(20);
+        QVERIFY(TimersStartedSoFarHaveFired());
         QCOMPARE(Spoken.size(), 2);
 
         // Nothing of it is seen.
@@ -234,7 +253,7 @@ class AccessibilityTest : public QObject {
         for (int value = 3600; value >= 1800; value -= 10) {
             stream->setSliderPosition(value);
         }
-        QTest::qWait(20);
+        QVERIFY(TimersStartedSoFarHaveFired());
         QCOMPARE(Spoken, QStringList{});
         stream->setSliderDown(false);
         QTRY_COMPARE(Spoken, QStringList{QStringLiteral(
@@ -276,7 +295,7 @@ class AccessibilityTest : public QObject {
             expected << QStringLiteral("160 KBit/S");
         }
         QTRY_COMPARE(Spoken, expected);
-        QTest::qWait(20);
+        QVERIFY(TimersStartedSoFarHaveFired());
         QCOMPARE(Spoken, expected);
     }
 };

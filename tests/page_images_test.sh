@@ -2,15 +2,19 @@
 # SPDX-License-Identifier: MIT
 # The page keeps its icons and the window's picture as files, so that it
 # builds without Qt; they must still be what the desktop's code paints.
-#   page_images_test.sh PAINTED_ICON_FOLDER PAGE_IMAGE_FOLDER
+#   page_images_test.sh PAINTED_ICON_FOLDER PAGE_IMAGE_FOLDER IMAGE...
 set -euo pipefail
 painted=$1 kept=$2
+shift 2
 status=0
-for pair in 16.png:ovinta-16.png 32.png:ovinta-32.png 48.png:ovinta-48.png 192.png:ovinta-192.png \
-            512.png:ovinta-512.png stream.png:stream.png stream@2x.png:stream@2x.png stream@3x.png:stream@3x.png; do
-    if ! cmp -s "$painted/${pair%%:*}" "$kept/${pair#*:}"; then
-        echo "$kept/${pair#*:} is not what export_icons paints now ($painted/${pair%%:*}): copy it over"
+for image in "$@"; do
+    if ! cmp -s "$painted/$image" "$kept/$image"; then
+        echo "$kept/$image is not what export_icons paints now ($painted/$image): copy it over"
         status=1
     fi
+done
+# What the page keeps beyond that is what no build uses.
+for image in "$kept"/*; do
+    [[ " $* " == *" ${image##*/} "* ]] || { echo "$image is in no list of the page's images"; status=1; }
 done
 exit $status

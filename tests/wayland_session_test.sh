@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Starts the program as a Wayland desktop would, under a headless compositor
 # in a private session, and checks where its window went, its client size,
-# caption and app id, that it printed nothing and ended cleanly when closed.
-# Saves the compositor's own screenshot for a person to look at.
+# caption and app id, that it painted itself, that it printed nothing and
+# ended cleanly when closed. Saves the compositor's own screenshot for a
+# person to look at.
 #   wayland_session_test.sh weston|sway PROGRAM CLOSER SCREENSHOT.png
 # weston offers no server-side frames: the window must go through XWayland.
 # sway frames windows itself: the window must be a native Wayland one.
@@ -55,6 +56,15 @@ session=("${desktop_env[@]}" WAYLAND_DISPLAY="$compositor_runtime/$socket" XDG_S
 "${session[@]}" "$program" >"$scratch/out" 2>"$scratch/err" &
 pid=$!
 
+# Whether a screenshot shows the window painted: its ground, the grey of
+# Qt's Fusion palette, over at least half its client area (two thirds of it
+# is ground). The compositor shows the window before the program's first frame.
+shows_the_window_painted() {  # SCREENSHOT
+    local ground
+    ground=$(convert "$1" -fill black +opaque "rgb(239,239,239)" -fill white -opaque "rgb(239,239,239)" \
+        -format "%[fx:int(mean * w * h)]" info:) && (( ground >= 180 * 263 / 2 ))
+}
+
 fail=0
 case $compositor in
     weston)
@@ -71,9 +81,12 @@ case $compositor in
         [[ $geometry == 180x263 ]] || { echo "client area $geometry"; fail=1; }
         within 10 "the window's caption" "${session[@]}" LANG=C.UTF-8 xprop -id "$window" _NET_WM_NAME |
             grep -q '= "Ovinta"' || { echo "caption is not Ovinta"; fail=1; }
-        sleep 0.5
-        (cd "$scratch" && within 20 "weston's screenshot" "${session[@]}" weston-screenshooter) &&
-            mv "$scratch"/wayland-screenshot-*.png "$screenshot"
+        painted() {
+            rm -f "$scratch"/wayland-screenshot-*.png
+            (cd "$scratch" && within 20 "weston's screenshot" "${session[@]}" weston-screenshooter) &&
+                mv "$scratch"/wayland-screenshot-*.png "$screenshot" && shows_the_window_painted "$screenshot"
+        }
+        wait_until 30 "weston's screenshot to show the window painted" painted
         within 30 "the window to close" "${session[@]}" "$closer" Ovinta 20
         ;;
     sway)
@@ -107,8 +120,10 @@ for node in walk(json.load(sys.stdin)):
         [[ $app_id == org.ovinta.Ovinta ]] || { echo "app id is not the desktop id"; fail=1; }
         [[ ${width:-0}x${height:-0} == 180x263 ]] || { echo "client area ${width:-0}x${height:-0}"; fail=1; }
         (( ${title_bar:-0} > 0 )) || { echo "sway drew no title bar"; fail=1; }
-        sleep 0.5
-        within 20 "sway's screenshot" "${session[@]}" grim "$screenshot"
+        painted() {
+            within 20 "sway's screenshot" "${session[@]}" grim "$screenshot" && shows_the_window_painted "$screenshot"
+        }
+        wait_until 30 "sway's screenshot to show the window painted" painted
         within 10 "sway to close the window" "${session[@]}" swaymsg -q '[app_id=org.ovinta.Ovinta] kill'
         ;;
 esac

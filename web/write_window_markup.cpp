@@ -11,8 +11,10 @@
 // own before the first frame.
 #include "window_markup.h"
 
+#include <emscripten.h>
+
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -34,74 +36,19 @@ bool Write(const char* path, const std::string& text) {
     return static_cast<bool>(file.flush());
 }
 
-// FIPS 180-4's SHA-256 of `text`.
-std::array<std::uint8_t, 32> Sha256(const std::string& text) {
-    constexpr std::array<std::uint32_t, 64> k{
-        0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
-        0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
-        0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
-        0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-        0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
-        0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
-        0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-        0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
-    std::array<std::uint32_t, 8> h{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                   0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::string message = text;
-    const std::uint64_t bits = std::uint64_t{text.size()} * 8;
-    message += static_cast<char>(0x80);
-    while (message.size() % 64 != 56) {
-        message += '\0';
-    }
-    for (int shift = 56; shift >= 0; shift -= 8) {
-        message += static_cast<char>((bits >> shift) & 0xff);
-    }
-    const auto rotate = [](std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); };
-    for (std::size_t block = 0; block < message.size(); block += 64) {
-        std::array<std::uint32_t, 64> w{};
-        for (std::size_t i = 0; i < 16; ++i) {
-            for (std::size_t byte = 0; byte < 4; ++byte) {
-                w[i] = (w[i] << 8) | static_cast<std::uint8_t>(message[block + i * 4 + byte]);
-            }
-        }
-        for (std::size_t i = 16; i < 64; ++i) {
-            const std::uint32_t s0 = rotate(w[i - 15], 7) ^ rotate(w[i - 15], 18) ^ (w[i - 15] >> 3);
-            const std::uint32_t s1 = rotate(w[i - 2], 17) ^ rotate(w[i - 2], 19) ^ (w[i - 2] >> 10);
-            w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-        }
-        std::array<std::uint32_t, 8> v = h;
-        for (std::size_t i = 0; i < 64; ++i) {
-            const std::uint32_t s1 = rotate(v[4], 6) ^ rotate(v[4], 11) ^ rotate(v[4], 25);
-            const std::uint32_t choice = (v[4] & v[5]) ^ (~v[4] & v[6]);
-            const std::uint32_t t1 = v[7] + s1 + choice + k[i] + w[i];
-            const std::uint32_t s0 = rotate(v[0], 2) ^ rotate(v[0], 13) ^ rotate(v[0], 22);
-            const std::uint32_t majority = (v[0] & v[1]) ^ (v[0] & v[2]) ^ (v[1] & v[2]);
-            v = {t1 + s0 + majority, v[0], v[1], v[2], v[3] + t1, v[4], v[5], v[6]};
-        }
-        for (std::size_t i = 0; i < 8; ++i) {
-            h[i] += v[i];
-        }
-    }
-    std::array<std::uint8_t, 32> digest{};
-    for (std::size_t i = 0; i < 32; ++i) {
-        digest[i] = static_cast<std::uint8_t>(h[i / 4] >> (24 - 8 * (i % 4)));
-    }
-    return digest;
-}
+// A source of the page's security policy that allows an inline style or
+// script by its SHA-256 digest. The digest is node's (OpenSSL's), as the
+// writer runs under node at build time.
+EM_JS(void, WriteCspSha256Source, (const char* text, std::size_t length, char* source, std::size_t size), {
+    const digest = require('crypto').createHash('sha256').update(HEAPU8.subarray(text, text + length));
+    stringToUTF8("'sha256-" + digest.digest('base64') + "'", source, size);
+});
 
-std::string Base64(const std::array<std::uint8_t, 32>& bytes) {
-    constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::uint32_t group = std::uint32_t{bytes[i]} << 16 |
-                                    (i + 1 < bytes.size() ? std::uint32_t{bytes[i + 1]} << 8 : 0) |
-                                    (i + 2 < bytes.size() ? std::uint32_t{bytes[i + 2]} : 0);
-        text += alphabet[(group >> 18) & 63];
-        text += alphabet[(group >> 12) & 63];
-        text += i + 1 < bytes.size() ? alphabet[(group >> 6) & 63] : '=';
-        text += i + 2 < bytes.size() ? alphabet[group & 63] : '=';
-    }
-    return text;
+std::string CspSha256Source(const std::string& text) {
+    // 'sha256-', 44 characters of Base64, the closing quote and the end.
+    std::array<char, 54> source{};
+    WriteCspSha256Source(text.data(), text.size(), source.data(), source.size());
+    return source.data();
 }
 
 bool Replace(std::string& page, const std::string& marker, const std::string& by) {
@@ -127,9 +74,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     style += "\n/* The window's places and fonts. */\n" + ovinta::markup::WindowStyle();
-    if (!Replace(page, "'style-digest'", "'sha256-" + Base64(Sha256(style)) + "'") ||
+    if (!Replace(page, "'style-digest'", CspSha256Source(style)) ||
         !Replace(page, "<!-- style -->", "<style>" + style + "</style>") ||
-        !Replace(page, "'script-digest'", "'sha256-" + Base64(Sha256(start)) + "'") ||
+        !Replace(page, "'script-digest'", CspSha256Source(start)) ||
         !Replace(page, "<!-- start -->", ovinta::markup::StartScriptMarkup(start)) ||
         !Replace(page, "<!-- failure -->", ovinta::markup::FailureMarkup()) ||
         !Replace(page, "<!-- spoken regions -->", ovinta::markup::SpokenRegionsMarkup()) ||

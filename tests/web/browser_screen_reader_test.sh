@@ -146,9 +146,40 @@ if [[ -n $focused_before_keys ]]; then
 fi
 echo "before the first key, Orca said only: $(said | tr '\n' ' ')"
 
+log_lines_at_key=0
 press() {  # KEY: one key pressed and let go through XTEST, as a keyboard does
     wait_until 30 "Orca to finish speaking" log_stands_still
+    log_lines_at_key=$(wc -l <"$spoken")
     within 10 "the key $1 to be pressed" "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --clearmodifiers "$1"
+}
+
+# Whether Orca has handled a focus event since the last key (ROLE: of that role).
+focus_handled_since_key() {  # [ROLE]
+    awk -v after="$log_lines_at_key" -v role="${1:-}" \
+        "NR > after && /OBJECT EVENT: object:state-changed:focused \\(1,/ { next_line = NR + 1 }
+         NR == next_line && index(\$0, \"role='\" role) { pending = 1 }
+         pending && /\\^\\^\\^\\^\\^ PROCESS OBJECT EVENT object:state-changed:focused/ { found = 1 }
+         END { exit !found }" "$spoken"
+}
+
+# What Orca says of the control a key gave the focus. Beside a busy Firefox,
+# Orca once handled the focus on a check box and named nothing but its mode
+# (having followed the caret there first): then, once it has handled the focus and
+# is quiet, the user asks where they are (Where Am I, the keypad's Enter),
+# and hears the control's name, role and state.
+expect_focus_named() {  # TEXT
+    handled_unnamed() { focus_handled_since_key && log_stands_still && ! heard_after_checked "$1"; }
+    named_or_handled() { heard_after_checked "$1" || handled_unnamed "$1"; }
+    wait_until 30 "Orca to handle the focus that the key moved" named_or_handled "$1"
+    if heard_after_checked "$1"; then
+        expect_spoken "$1"
+        return
+    fi
+    echo "Orca named nothing as the focus came: Where Am I"
+    local at_focus=$checked
+    press KP_Enter
+    expect_spoken "$1"
+    checked=$at_focus  # what Orca said as the focus came, its mode, lies before
 }
 
 if [[ $walk == browse ]]; then
@@ -179,7 +210,7 @@ fi
 # and only then do the arrow keys reach the page. A bar's value is its
 # seconds, as its name says and as the desktop's bar says it.
 press Tab
-expect_spoken "Länge des Rohlings in Sekunden horizontal slider 4800"
+expect_focus_named "Länge des Rohlings in Sekunden horizontal slider 4800"
 expect_spoken_in_web_script "Focus mode"
 press Right
 if [[ $browser == epiphany-browser ]]; then
@@ -190,21 +221,23 @@ fi
 press End
 expect_spoken_in_web_script "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate"
 press Tab
-expect_spoken "Audio 1 check box checked"
+expect_focus_named "Audio 1 check box checked"
 press space
 expect_spoken_in_web_script "Obergrenze 2472 KBit/S statt der zu hohen errechneten Video-Bitrate"
 press shift+Tab
-expect_spoken "Länge des Rohlings in Sekunden horizontal slider 7200"
+expect_focus_named "Länge des Rohlings in Sekunden horizontal slider 7200"
 expect_spoken_in_web_script "Focus mode"
 press Home
 expect_spoken_in_web_script "Video-Bitrate 1400 KBit/S"
 press Tab
-expect_spoken "Audio 1 check box not checked"
+expect_focus_named "Audio 1 check box not checked"
 press Tab
-expect_spoken "Audio 2 check box checked"
+expect_focus_named "Audio 2 check box checked"
 press Tab
-expect_spoken "Länge des MPEG-Streams in Sekunden horizontal slider 3600"
+expect_focus_named "Länge des MPEG-Streams in Sekunden horizontal slider 3600"
 press Tab
+# (Where Am I would say the list's rate again, which the check of rates said
+# once below counts: the list's name is awaited as it comes.)
 expect_spoken "Bitrate Audio combo box"
 expect_spoken "128 KBit/S"
 press Down
@@ -229,6 +262,12 @@ else
     expect_spoken "192 KBit/S"
     press Return
     expect_spoken_in_web_script "Video-Bitrate 1326 KBit/S"
+    if [[ $browser == epiphany-browser ]]; then
+        # WebKitGTK's list takes the arrow keys closed, and opens its pop-up
+        # at Return, a window whose entries are a tree; Orca names it once
+        # the pop-up has the focus, which a busy machine brings late.
+        wait_until 30 "the list's pop-up to take the focus" focus_handled_since_key "tree table"
+    fi
 fi
 # Past the last control, Tab leaves the window for the browser: nothing of
 # the window is said again, as it would be had Tab come back to the list.

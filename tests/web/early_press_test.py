@@ -122,8 +122,7 @@ if engine == "chromium":
             page.await_window(30)
             repeated = page.bar_value_beyond("scrCDSize", 4805)
             page.mouse_button("mouseReleased")
-            let_go_at = page.bar_value("scrCDSize")
-            after = web.still_after(lambda: page.bar_value("scrCDSize"))
+            let_go_at, after = page.bar_value_once_repeats_due("scrCDSize")
             checks.expect(repeated > 4805 and after == let_go_at,
                           f"the disc's right arrow held while the program arrives repeats ({repeated}), and stops "
                           f"when let go ({let_go_at} → {after})")

@@ -49,16 +49,27 @@ with session.served(folder) as (driver, server, scratch):
     # there leave the value near the start-up one.
     stream_thumb = web.find_thumb(session.Page(driver, server.origin))
     for what, click, expected in cases:
-        page = session.Page(driver, server.origin)
-        start = page.result_until("1561 KBit/S", timeout=30)
+        # A busy machine can bring a click's release a repeat's delay after
+        # its press: the page then rightly repeats, and is opened anew for
+        # another go. A drag is held as long as it takes.
+        for attempt in range(5):
+            page = session.Page(driver, server.origin)
+            start = page.result_until("1561 KBit/S", timeout=30)
+            if start != "1561 KBit/S":
+                break
+            page.watch_bar_presses()
+            click(page)
+            if expected:
+                result = page.result_until(expected)
+            else:
+                result = page.result_other_than(start)
+            if not expected or not page.a_bar_press_lasted_a_repeats_delay():
+                break
+            print(f"{what}: the click reached the page as a press held a repeat's delay (go {attempt + 1})")
         if start != "1561 KBit/S":
             checks.expect(False, f"{what}: the page opened with 1561 KBit/S ({start!r})")
-            continue
-        click(page)
-        if expected:
-            result = page.result_until(expected)
+        elif expected:
             checks.expect(result == expected, f"{what}, clicked first: {result!r}")
         else:
-            result = page.result_other_than(start)
             checks.expect(result not in (None, start), f"{what} first: the result follows ({result!r})")
 checks.exit()

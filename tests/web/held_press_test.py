@@ -54,9 +54,8 @@ with web.served(sys.argv[1], phone=True, width=390, height=844) as (driver, serv
                   f"a second finger on the other bar's arrow neither ends the press nor starts its own "
                   f"(disc {pressed} → {after}, stream {page.bar_value('scrMPGSize')})")
     touch("touchCancel")
-    cancelled = page.bar_value("scrCDSize")
-    checks.expect(web.still_after(lambda: page.bar_value("scrCDSize")) == cancelled,
-                  f"the fingers cancelled, the press ends ({cancelled})")
+    cancelled, after = page.bar_value_once_repeats_due("scrCDSize")
+    checks.expect(after == cancelled, f"the fingers cancelled, the press ends ({cancelled} → {after})")
     checks.expect(page.execute("return document.activeElement === control('scrCDSize').querySelector('input');"),
                   "the arrow's press gave its bar the focus")
 
@@ -134,8 +133,7 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
         captured = page.execute(f"return {arrow}.hasPointerCapture(1);")
         repeating = page.bar_value_beyond("scrMPGSize", start + 3)
         end()
-        ended = page.bar_value("scrMPGSize")
-        after = web.still_after(lambda: page.bar_value("scrMPGSize"))
+        ended, after = page.bar_value_once_repeats_due("scrMPGSize")
         checks.expect(captured and repeating > start + 3 and after == ended,
                       f"a held arrow, which takes the pointer's capture ({captured}), ends when {what} "
                       f"({start} → {repeating}, {ended} → {after})")

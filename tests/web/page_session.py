@@ -41,6 +41,10 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "design
     assert rows > 0 and len(DESIGN_PLACES) == rows and len(DESIGN_TOOL_TIPS) == rows, \
         f"design_places.h: {rows} rows, {len(DESIGN_PLACES)} places and {len(DESIGN_TOOL_TIPS)} tool-tips read"
 WINDOW_SIZE = (180, 263)
+# How long a held arrow or trough waits before its first repeat, the model's.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "model", "window_behaviour.h"),
+          encoding="utf-8") as file:
+    REPEAT_DELAY_MS = int(re.search(r"RepeatDelayMs = (\d+);", file.read()).group(1))
 
 
 def middle(name):
@@ -337,6 +341,54 @@ class WindowInPage:
             time.sleep(0.02)
         return value
 
+    def watch_bar_presses(self):
+        """Notes, from now on, when the page meets each press on a scroll bar
+        and its release: a listener on the window, which runs before the
+        page's own."""
+        self.execute("""window.ovintaBarPresses = [];
+            addEventListener('pointerdown', event => {
+                if (event.target.closest?.('#scrCDSize, #scrMPGSize'))
+                    ovintaBarPresses.push({down: performance.now()});
+            }, true);
+            addEventListener('pointerup', () => {
+                const last = ovintaBarPresses.at(-1);
+                if (last && last.up === undefined) last.up = performance.now();
+            }, true);""")
+
+    def a_bar_press_lasted_a_repeats_delay(self):
+        """Whether the page met a press on a scroll bar and its release a
+        repeat's delay or more apart, since watch_bar_presses: then it
+        rightly repeated. A busy machine can hold back a click's release
+        that long; a click the page met as one cannot have repeated."""
+        return self.execute(f"""return ovintaBarPresses.some(
+            press => (press.up ?? performance.now()) - press.down >= {REPEAT_DELAY_MS});""")
+
+    def bar_value_once_repeats_due(self, name, timeout=30):
+        """A scroll bar's value once any repeat that the page had set for a
+        held press is due and done: the page sets a timer of its own now,
+        with the delay before a press's first repeat, and the browser runs
+        timers set earlier with no longer delays before it (HTML's timer
+        order), however slow the machine. Returns the value at once and then."""
+        start = self.execute(f"""const value = () => control({name!r}).querySelector('input').valueAsNumber;
+            const probe = window.ovintaRepeatProbe = {{at_once: value()}};
+            setTimeout(() => {{ probe.then = value(); }}, {REPEAT_DELAY_MS});
+            return probe.at_once;""")
+        deadline = time.monotonic() + timeout
+        while (then := self.execute("return window.ovintaRepeatProbe.then ?? null;")) is None:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out after {timeout} s waiting for the page's timer")
+            time.sleep(0.05)
+        return start, then
+
+    def bar_value_once_still(self, name, timeout=60):
+        """A scroll bar's value once a held press has stopped stepping it: a
+        repeat came, and left the value (bar_value_once_repeats_due)."""
+        deadline = time.monotonic() + timeout
+        while (values := self.bar_value_once_repeats_due(name))[0] != values[1]:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out after {timeout} s: {name} still moves ({values})")
+        return values[1]
+
     def trough_of(self, name):
         """A scroll bar's trough as the browser lays out its range input: its
         left and right ends and its middle's height, from the window's corner."""
@@ -352,19 +404,6 @@ class WindowInPage:
             if time.monotonic() > deadline:
                 raise AssertionError(f"timed out after {timeout} s: {name} stands at {value}")
             time.sleep(0.05)
-        return value
-
-    def value_settled(self, name, quiet=1.0, timeout=30):
-        """A scroll bar's value once it has stood still for `quiet` seconds,
-        twenty times the page's repeat: a held press has stopped stepping."""
-        deadline = time.monotonic() + timeout
-        value, since = self.bar_value(name), time.monotonic()
-        while time.monotonic() - since < quiet:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out after {timeout} s: {name} still moves ({value})")
-            time.sleep(0.05)
-            if (now := self.bar_value(name)) != value:
-                value, since = now, time.monotonic()
         return value
 
     def result_red(self):
@@ -387,10 +426,15 @@ class WindowInPage:
     def result_other_than(self, before, timeout=10):
         """The result, once it is other than `before` or `timeout` seconds
         have passed."""
+        return self.text_other_than("lblResult", before, timeout)
+
+    def text_other_than(self, name, before, timeout=10):
+        """A control's text, once it is other than `before` or `timeout`
+        seconds have passed."""
         deadline = time.monotonic() + timeout
-        while (result := self.result()) == before and time.monotonic() < deadline:
+        while (text := self.text_of(name)) == before and time.monotonic() < deadline:
             time.sleep(0.05)
-        return result
+        return text
 
 
 class Page(WindowInPage):
@@ -513,17 +557,3 @@ class Checks:
 
     def exit(self):
         sys.exit(1 if self.failures else 0)
-
-
-def still_after(read, repeats=6):
-    """What `read` gives once a held press, were it still going, would have
-    repeated `repeats` times (at 50 ms each): there is no event to await
-    for a press that has rightly stopped, so this watches for that long,
-    and gives the first value that differs from the one at the start."""
-    first = read()
-    deadline = time.monotonic() + repeats * 0.05
-    while time.monotonic() < deadline:
-        if (now := read()) != first:
-            return now
-        time.sleep(0.01)
-    return first

@@ -52,36 +52,38 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     page.click("cbStream(2)", dx=40)
     result_is("1419 KBit/S", False, "a click on its caption: on again")
     x, y, w, h = web.DESIGN_PLACES["scrMPGSize"]
-    page.click_at(x + w - 6, y + h / 2)
-    checks.expect(page.text_of("txtMPEGSizeinSec") == "3601", f"the stream's right arrow: a second more "
-                                                             f"({page.text_of('txtMPEGSizeinSec')!r})")
-    page.click_at(x + 6, y + h / 2)
-    checks.expect(page.text_of("txtMPEGSizeinSec") == "3600", f"its left arrow: a second less "
-                                                             f"({page.text_of('txtMPEGSizeinSec')!r})")
-    page.click_at(x + w - 6, y + h / 2)
-    page.click_at(x + 30, y + h / 2)
-    checks.expect(page.text_of("txtMPEGSizeinSec") == "3571", f"the trough left of the thumb: 30 s less "
-                                                             f"({page.text_of('txtMPEGSizeinSec')!r})")
-    checks.expect(page.text_of("txtMPGSize") == "59:31", f"in minutes too ({page.text_of('txtMPGSize')!r})")
+    # A click on each arrow and one on the trough, each one step. A busy
+    # machine can bring a click's release a repeat's delay after its press:
+    # then the page, having rightly repeated, is opened anew for another go.
+    for attempt in range(5):
+        page.watch_bar_presses()
+        page.click_at(x + w - 6, y + h / 2)
+        right_arrow = page.text_of("txtMPEGSizeinSec")
+        page.click_at(x + 6, y + h / 2)
+        left_arrow = page.text_of("txtMPEGSizeinSec")
+        page.click_at(x + w - 6, y + h / 2)
+        page.click_at(x + 30, y + h / 2)
+        trough = page.text_of("txtMPEGSizeinSec"), page.text_of("txtMPGSize")
+        if not page.a_bar_press_lasted_a_repeats_delay():
+            break
+        print(f"a click reached the page as a press held a repeat's delay (go {attempt + 1}): the page anew")
+        page = web.Page(driver)
+    checks.expect(right_arrow == "3601", f"the stream's right arrow: a second more ({right_arrow!r})")
+    checks.expect(left_arrow == "3600", f"its left arrow: a second less ({left_arrow!r})")
+    checks.expect(trough[0] == "3571", f"the trough left of the thumb: 30 s less ({trough[0]!r})")
+    checks.expect(trough[1] == "59:31", f"in minutes too ({trough[1]!r})")
     # Held, an arrow repeats; the trough repeats until the thumb reaches the
     # pointer, and stops there: a press at the pointer then leaves the value.
     page.mouse_to(page.left + x + w - 6, page.top + y + h / 2)
     page.mouse_button("mousePressed")
     held = page.value_until("scrMPGSize", lambda value: value > 3571 + 5)
     page.mouse_button("mouseReleased")
-    held = page.value_settled("scrMPGSize")
+    held = page.bar_value_once_still("scrMPGSize")
     pointer = x + 100, y + h / 2
-    # Held again until a hold there leaves the value: a busy machine may
-    # hold back the steps for longer than the value takes to settle.
-    reached = held
-    for _ in range(5):
-        page.mouse_to(page.left + pointer[0], page.top + pointer[1])
-        page.mouse_button("mousePressed")
-        now = page.value_settled("scrMPGSize")
-        page.mouse_button("mouseReleased")
-        if now == reached:
-            break
-        reached = now
+    page.mouse_to(page.left + pointer[0], page.top + pointer[1])
+    page.mouse_button("mousePressed")
+    reached = page.bar_value_once_still("scrMPGSize")
+    page.mouse_button("mouseReleased")
     page.click_at(*pointer)
     checks.expect(reached > held + 30 and (reached - held) % 30 == 0 and page.bar_value("scrMPGSize") == reached,
                   f"the trough held steps until the thumb is under the pointer ({held} → {reached} s, "
@@ -94,10 +96,12 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     value = page.bar_value("scrMPGSize")
     page.mouse_to(page.left + pointer[0], page.top + pointer[1])
     page.mouse_button("mousePressed")
-    during = []
+    during = [(page.text_of("txtMPEGSizeinSec"), before)]
     for step in range(1, 6):
         page.mouse_to(page.left + pointer[0] - 8 * step, page.top + pointer[1])
-        during.append((page.text_of("txtMPEGSizeinSec"), page.result()))
+        # Each move's effect, which a busy browser may bring a frame later.
+        during.append((page.text_other_than("txtMPEGSizeinSec", during[-1][0]), page.result()))
+    during = during[1:]
     page.mouse_button("mouseReleased")
     checks.expect(len(set(during)) >= 3 and during[-1][1] != before and int(during[-1][0]) < value,
                   f"dragging the stream's thumb changes the texts and the result while it moves ({during})")

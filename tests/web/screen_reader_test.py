@@ -35,14 +35,18 @@ def find(nodes, roles, name):
 
 
 with web.served(sys.argv[1]) as (driver, server, scratch):
+    # The words as they reach the live region, each change of its text, from
+    # before the page's own scripts run: whatever its start says is heard.
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        window.spokenWords = [];
+        new MutationObserver(changes => {
+            const region = document.getElementById('spoken-result');
+            if (region && changes.some(change => region.contains(change.target))) {
+                window.spokenWords.push(region.textContent);
+            }
+        }).observe(document, {childList: true, characterData: true, subtree: true});"""})
     page = web.Page(driver, server.origin)
     driver.execute_cdp_cmd("Accessibility.enable", {})
-    # The words as they reach the live region, each change of its text.
-    driver.execute_script("""
-        window.spokenWords = [];
-        const region = document.getElementById('spoken-result');
-        new MutationObserver(() => window.spokenWords.push(region.textContent))
-            .observe(region, {childList: true, characterData: true, subtree: true});""")
     # The tree once the browser has built it for the window's controls.
     deadline = time.monotonic() + 30
     while not find(nodes := tree(driver), {"slider"}, "Länge des Rohlings in Sekunden"):
@@ -78,8 +82,10 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     checks.expect(result is not None, "the result 1561 KBit/S as text")
     for label in ("Länge des Rohlings", "Länge des MPEG-Streams", "Verwendete Streams", "Bitrate Video"):
         checks.expect(find(nodes, {"StaticText"}, label) is not None, f"the label {label!r} as text")
-    checks.expect(driver.execute_script("return window.spokenWords.length") == 0,
-                  "nothing is said before the first key")
+    # The program has taken the window over (web.Page waits for that), and
+    # its start is done.
+    at_start = driver.execute_script("return window.spokenWords")
+    checks.expect(at_start == [], f"nothing is said before the first key ({at_start})")
 
     # The keys of the desktop's screen-reader test: the disc's bar, the
     # first track, then the list.
