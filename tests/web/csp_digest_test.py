@@ -24,7 +24,8 @@ with tempfile.TemporaryDirectory() as scratch:
     folder = pathlib.Path(scratch)
     (folder / "template.html").write_text(
         "style-src 'style-digest'; script-src 'script-digest'\n"
-        "<!-- title --><!-- style --><!-- start --><!-- window -->\n", encoding="utf-8")
+        "<!-- title --><!-- style --><!-- start --><!-- failure --><!-- spoken regions --><!-- window -->\n",
+        encoding="utf-8")
     (folder / "style.css").write_text("/* Schrift für das Fenster */ p { color: red }\n", encoding="utf-8")
     (folder / "start.js").write_text(EXAMPLE_SCRIPT, encoding="utf-8")
     subprocess.run(["node", sys.argv[1], *(str(folder / name) for name in
@@ -34,7 +35,7 @@ with tempfile.TemporaryDirectory() as scratch:
 checks = Checks()
 policy = page.splitlines()[0]
 style = re.search(r"<style>(.*?)</style>", page, re.S)
-script = re.search(r"<script>(.*?)</script>", page, re.S)
+script = re.search(r"<script[^>]*>(.*?)</script>", page, re.S)
 checks.expect(script and script.group(1) == EXAMPLE_SCRIPT and policy.endswith(f"script-src {EXAMPLE_SOURCE}"),
               f"the example script is allowed by the example's digest, {EXAMPLE_SOURCE} ({policy})")
 style_source = ("'sha256-" + base64.b64encode(hashlib.sha256(style.group(1).encode()).digest()).decode() + "'"

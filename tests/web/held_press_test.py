@@ -147,7 +147,7 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     page.mouse_button("mousePressed")
     stepping = page.value_until("scrCDSize", lambda value: value > 4800 + 60)
     page.mouse_to(page.left + disc[0] + 30, page.top + disc_trough_far_right[1])
-    stopped = page.value_settled("scrCDSize")
+    stopped = page.bar_value_once_still("scrCDSize")
     page.mouse_button("mouseReleased")
     checks.expect(4800 + 60 < stepping <= stopped < 6600,
                   f"a held trough's pointer moved past the thumb stops its steps ({stepping} → {stopped})")
