@@ -23,12 +23,25 @@ checks = web.Checks()
 DESIGN_TOOL_TIP = "Video-Bitrate zum Füllen des Rohlings"
 
 
-def screenshot(driver, path):
+def screenshot(page, path):
+    """The browser's viewport as drawn, and where the page's (0, 0) lies in
+    the picture. WebKit's own screenshot at times never came on a busy
+    machine: there the screen itself is read, once the page has drawn two
+    frames."""
     if ENGINE == "firefox":
-        return driver.screenshot(path)
-    with open(path, "wb") as file:
-        file.write(base64.b64decode(driver.get_screenshot_as_base64()))
-    return path
+        page.driver.screenshot(path)
+        return 0, 0
+    if ENGINE == "chromium":
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(page.driver.get_screenshot_as_base64()))
+        return 0, 0
+    page.driver.execute_async_script("const done = arguments[arguments.length - 1];"
+                                     "requestAnimationFrame(() => requestAnimationFrame(done));")
+    web.subprocess.run(["import", "-display", page.driver.ovinta_display, "-window", "root", path], check=True,
+                       timeout=60, env={"PATH": os.environ["PATH"], "HOME": os.path.dirname(path)})
+    left, top = page.execute("return [window.screenX + window.outerWidth - window.innerWidth, "
+                             "window.screenY + window.outerHeight - window.innerHeight];")
+    return left, top
 
 
 def ink_pixels(page, path):
@@ -37,10 +50,10 @@ def ink_pixels(page, path):
     left, top, width, height = page.execute("""const r = control('lblResult').getBoundingClientRect();
         return [r.left, r.top, r.width, r.height];""")
     ratio = page.execute("return devicePixelRatio;")
-    screenshot(page.driver, path)
+    origin_x, origin_y = screenshot(page, path)
     inset = 3  # the frame and the pixel it may blend into
     crop = f"{round((width - 2 * inset) * ratio)}x{round((height - 2 * inset) * ratio)}" \
-           f"+{round((left + inset) * ratio)}+{round((top + inset) * ratio)}"
+           f"+{round(origin_x + (left + inset) * ratio)}+{round(origin_y + (top + inset) * ratio)}"
     web.subprocess.run(["convert", path, "-crop", crop, "+repage", path], check=True)
     pixels = web.pixels_of(path)
     ground = collections.Counter(pixels).most_common(1)[0][0]

@@ -103,6 +103,7 @@ def browser(scale=1, width=1024, height=768, waits_for_load=True, dark=False):
         try:
             driver.set_page_load_timeout(60)
             driver.set_script_timeout(30)
+            driver.ovinta_display = display  # for a look at the screen itself
             yield driver
         finally:
             driver.quit()
