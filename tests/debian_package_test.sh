@@ -31,7 +31,7 @@ hardening-check "$work/root/usr/bin/ovinta" || true
 # the compiler knows. That every compile and link used the flags is blhc's to say.
 # Debian 13's hardening-check also asks for branch protection, which is Arm's.
 unasked=(--nocfprotection --nofortify)
-hardening-check --help 2>&1 | grep -q -- --nobranchprotection && [[ $(dpkg --print-architecture) != arm64 ]] &&
+[[ $(hardening-check --help 2>&1) == *--nobranchprotection* && $(dpkg --print-architecture) != arm64 ]] &&
     unasked+=(--nobranchprotection)
 hardening-check "${unasked[@]}" --quiet "$work/root/usr/bin/ovinta" || fail=1
 echo "blhc:"
