@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package as the README says, lets Debian's own checks judge
 # it, then unpacks it into a temporary root and runs the unpacked program.
-#   debian_package_test.sh SOURCE_DIR CLOSER RUN_SCRIPT
+# Once all of them accept it, the package is left in KEPT (./dev test
+# debian13 takes it from there).
+#   debian_package_test.sh SOURCE_DIR CLOSER RUN_SCRIPT KEPT
 set -euo pipefail
 source_dir=$1
 closer=$2
 run_script=$3
+kept=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/time_bound.sh"
@@ -95,3 +98,6 @@ if command -v autopkgtest >/dev/null && [[ $(id -u) -eq 0 ]]; then
         exit 1
     fi
 fi
+rm -rf "$kept"
+mkdir -p "$kept"
+cp "$package" "$kept/"
