@@ -6,7 +6,7 @@ class QApplication;
 namespace ovinta {
 
 // One reverse-DNS id for the desktop file, the icon and the metainfo.
-inline constexpr char ApplicationId[] = "org.ovinta.Ovinta";
+inline constexpr char ApplicationId[] = "org.ovinta.ovinta";
 
 // Names the application for the desktop and lets Qt's own texts (context
 // menus and the like) speak German.

@@ -4,6 +4,7 @@
 // Windows program file's icon with the design's two sizes:
 //   export_icons OUTPUT_DIR SIZE...
 #include "artwork.h"
+#include "platform.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -57,6 +58,7 @@ bool WriteIco(const QString& fileName, const std::vector<QImage>& images) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ovinta::platform::PrepareStart(argc, argv);  // quiet in a build's C locale, as the program is
     QCoreApplication application(argc, argv);  // for the image-format plugins
     if (argc < 3) {
         std::fprintf(stderr, "usage: export_icons OUTPUT_DIR SIZE...\n");

@@ -13,8 +13,8 @@ class SpokenAnnouncement;
 // its own file of these, in a folder of its own; the build picks one.
 namespace ovinta::platform {
 
-// Runs before the QApplication exists, where the platform plugin can still
-// be chosen.
+// Runs before the QApplication exists, where the platform plugin and the
+// locale can still be chosen.
 void PrepareStart(int argc, char* argv[]);
 
 // The folder that holds Qt's own German texts.

@@ -25,7 +25,7 @@ class ApplicationSetupTest : public QObject {
     void initTestCase() { ovinta::SetUpApplication(*qApp); }
 
     void theDesktopIdNamesTheDesktopFile() {
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.ovinta.Ovinta"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.ovinta.ovinta"));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Ovinta"));
         QVERIFY(!QApplication::windowIcon().isNull());
     }

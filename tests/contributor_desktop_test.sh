@@ -97,7 +97,9 @@ contents() { (cd "$desktop" && find home runtime | sort); }
 # services (the speech module, dconf) and files of theirs come. Their
 # desktop is settled once speech-dispatcher runs its module and the
 # services and folders have stood unchanged for two seconds; a busy machine
-# stretches that start.
+# stretches that start. Debian 13's speech-dispatcher (0.12) loses the silent
+# module as Orca starts, and speaks through espeak-ng instead, into the same
+# null device.
 settled_since=0 last_look=""
 desktop_settled() {
     local look now
@@ -107,7 +109,7 @@ desktop_settled() {
         last_look=$look settled_since=$now
         return 1
     fi
-    ps -e -o comm= | grep -qx sd_generic && (( now - settled_since >= 2000000 ))
+    ps -e -o comm= | grep -qxE 'sd_generic|sd_espeak-ng' && (( now - settled_since >= 2000000 ))
 }
 wait_until 60 "the contributor's desktop to settle" desktop_settled
 

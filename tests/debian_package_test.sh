@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package as the README says, lets Debian's own checks judge
 # it, then unpacks it into a temporary root and runs the unpacked program.
-#   debian_package_test.sh SOURCE_DIR CLOSER RUN_SCRIPT
+# Once all of them accept it, the package is left in KEPT (./dev test
+# debian13 takes it from there).
+#   debian_package_test.sh SOURCE_DIR CLOSER RUN_SCRIPT KEPT
 set -euo pipefail
 source_dir=$1
 closer=$2
 run_script=$3
+kept=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/time_bound.sh"
@@ -29,7 +32,11 @@ hardening-check "$work/root/usr/bin/ovinta" || true
 # Two lines cannot say yes on Debian 12: its C library's start files carry no
 # control-flow marks, and the fortify heuristic needs a call whose buffer size
 # the compiler knows. That every compile and link used the flags is blhc's to say.
-hardening-check --nocfprotection --nofortify --quiet "$work/root/usr/bin/ovinta" || fail=1
+# Debian 13's hardening-check also asks for branch protection, which is Arm's.
+unasked=(--nocfprotection --nofortify)
+[[ $(hardening-check --help 2>&1) == *--nobranchprotection* && $(dpkg --print-architecture) != arm64 ]] &&
+    unasked+=(--nobranchprotection)
+hardening-check "${unasked[@]}" --quiet "$work/root/usr/bin/ovinta" || fail=1
 echo "blhc:"
 blhc --all --debian "$work/build.log" || { echo "blhc found compiles or links without the hardening flags"; fail=1; }
 # Debian 12's blhc knows nothing yet of the two flags that debian/rules adds.
@@ -52,7 +59,7 @@ copyright=$work/root/usr/share/doc/ovinta/copyright
 head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     { echo "the copyright file is not machine-readable"; fail=1; }
 grep -q '^License: MIT$' "$copyright" || { echo "the copyright file names no MIT licence"; fail=1; }
-for file in usr/bin/ovinta usr/share/applications/org.ovinta.Ovinta.desktop usr/share/man/man1/ovinta.1.gz \
+for file in usr/bin/ovinta usr/share/applications/org.ovinta.ovinta.desktop usr/share/man/man1/ovinta.1.gz \
     usr/share/doc/ovinta/changelog.gz; do
     [[ -e $work/root/$file ]] || { echo "the package lacks /$file"; fail=1; }
 done
@@ -91,3 +98,6 @@ if command -v autopkgtest >/dev/null && [[ $(id -u) -eq 0 ]]; then
         exit 1
     fi
 fi
+rm -rf "$kept"
+mkdir -p "$kept"
+cp "$package" "$kept/"

@@ -9,7 +9,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-id=org.ovinta.Ovinta
+id=org.ovinta.ovinta
 expected=(
     bin/ovinta
     share/applications/$id.desktop
@@ -30,5 +30,5 @@ done
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+"$(dirname "$0")/appstream_validate.sh" "$prefix/share/metainfo/$id.metainfo.xml"
 echo "installed layout complete; desktop file and metainfo valid"

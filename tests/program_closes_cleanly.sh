@@ -3,14 +3,16 @@
 # Starts the program in a private desktop session (X server, session bus, empty
 # home and XDG folders), closes its window as the close button would, and checks
 # that it ended with status 0, printed nothing and wrote nothing.
-#   program_closes_cleanly.sh PROGRAM CLOSER
+#   program_closes_cleanly.sh PROGRAM CLOSER [NAME=VALUE...]
+# The NAME=VALUE pairs go into the program's environment (a locale, say).
 set -euo pipefail
 program=$1
 closer=$2
 
 source "$(dirname "$0")/desktop_session.sh"
+shift 2  # after the session, which starts this script again with all its arguments
 
-"${desktop_env[@]}" "$program" >"$scratch/out" 2>"$scratch/err" &
+"${desktop_env[@]}" "$@" "$program" >"$scratch/out" 2>"$scratch/err" &
 pid=$!
 within 40 "the window to appear and be asked to close" "$closer" Ovinta 30
 await_exit 30 "the program to end once its window was closed" $pid

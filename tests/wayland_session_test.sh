@@ -117,14 +117,14 @@ for node in walk(json.load(sys.stdin)):
         read -r shell app_id width height title_bar <<<"${node:-none}"
         echo "platform: ${shell:-none} (app id ${app_id:-none}), title bar of ${title_bar:-0} pixels drawn by sway"
         [[ $shell == xdg_shell ]] || { echo "not a native Wayland window"; fail=1; }
-        [[ $app_id == org.ovinta.Ovinta ]] || { echo "app id is not the desktop id"; fail=1; }
+        [[ $app_id == org.ovinta.ovinta ]] || { echo "app id is not the desktop id"; fail=1; }
         [[ ${width:-0}x${height:-0} == 180x263 ]] || { echo "client area ${width:-0}x${height:-0}"; fail=1; }
         (( ${title_bar:-0} > 0 )) || { echo "sway drew no title bar"; fail=1; }
         painted() {
             within 20 "sway's screenshot" "${session[@]}" grim "$screenshot" && shows_the_window_painted "$screenshot"
         }
         wait_until 30 "sway's screenshot to show the window painted" painted
-        within 10 "sway to close the window" "${session[@]}" swaymsg -q '[app_id=org.ovinta.Ovinta] kill'
+        within 10 "sway to close the window" "${session[@]}" swaymsg -q '[app_id=org.ovinta.ovinta] kill'
         ;;
 esac
 await_exit 30 "the program to end once its window was closed" $pid

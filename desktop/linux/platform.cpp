@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform.h"
 #include "platform_choice.h"
+#include "utf8_locale.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -12,6 +13,7 @@
 namespace ovinta::platform {
 
 void PrepareStart(int argc, char* argv[]) {
+    StartInUtf8Locale();
     ChoosePlatformBeforeStart(argc, argv);
 }
 
