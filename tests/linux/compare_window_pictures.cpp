@@ -4,8 +4,9 @@
 // the other. FreeType's grey levels at a glyph's edge differ between
 // releases by up to 34 of 255 (measured); a control moved by two pixels or
 // a changed colour differs by far more. The scroll bars are Qt's Fusion
-// style's own drawing, whose borders Qt 6.8 draws otherwise than 6.4: how
-// far they differ is said, not judged; their places are the window tests'.
+// style's own drawing, whose borders Qt 6.8 draws otherwise than 6.4 (44
+// pixels apart, measured): there a fiftieth of their area may be apart, far
+// less than a missing arrow or thumb; their places are the window tests'.
 //   compare_window_pictures ONE.png OTHER.png
 #include "window_design.h"
 
@@ -58,9 +59,10 @@ int main(int argc, char* argv[]) {
                     other.height());
         return 1;
     }
-    int apart = 0, apartInScrollBars = 0, differing = 0;
+    int apart = 0, apartInScrollBars = 0, differing = 0, scrollBarArea = 0;
     for (int y = 0; y < one.height(); ++y) {
         for (int x = 0; x < one.width(); ++x) {
+            scrollBarArea += InAScrollBar(x, y);
             if (one.pixel(x, y) != other.pixel(x, y))
                 ++differing;
             if (HasALikePixelNear(one, other, x, y) && HasALikePixelNear(other, one, x, y))
@@ -71,8 +73,9 @@ int main(int argc, char* argv[]) {
                 ++apart;
         }
     }
+    const int apartAllowedInScrollBars = scrollBarArea / 50;
     std::printf("  %dx%d on both, %d pixels differ; %d further than a pixel from a like one outside the scroll "
-                "bars, %d in them (Qt's Fusion style draws them)\n",
-                one.width(), one.height(), differing, apart, apartInScrollBars);
-    return apart == 0 ? 0 : 1;
+                "bars, %d in them, where %d may be (Qt's Fusion style draws them)\n",
+                one.width(), one.height(), differing, apart, apartInScrollBars, apartAllowedInScrollBars);
+    return apart == 0 && apartInScrollBars <= apartAllowedInScrollBars ? 0 : 1;
 }

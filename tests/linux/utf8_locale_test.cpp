@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "application_setup.h"
-#include "utf8_locale.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -40,7 +40,7 @@ class Utf8LocaleTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    ovinta::StartInUtf8Locale();
+    ovinta::platform::PrepareStart(argc, argv);  // as the program starts
     qInstallMessageHandler(Record);
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
