@@ -50,12 +50,17 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     checks.expect(back == start and before not in shown[:3] and page.result() == before,
                   f"the thumb dragged away and back to where it began ({start} → {back}), the results following "
                   f"it ({shown})")
-    checks.expect(spoken() == [], f"nothing is said of the drag that changed nothing ({spoken()})")
 
+    # Whether the drag said anything is known once a later result is said:
+    # then only that one may be there.
     page.click("cbStream(1)", dx=6)
     result = page.result_other_than(before)
-    words = page.execute("return window.spokenWords.at(-1) ?? '';")
-    checks.expect(result in words, f"then a click on a box: its result is said ({words!r}, {result!r})")
+    deadline = time.monotonic() + 10
+    while not spoken() and time.monotonic() < deadline:
+        time.sleep(0.05)
+    checks.expect(len(spoken()) == 1 and result in spoken()[0],
+                  f"nothing is said of the drag that changed nothing, then a click on a box says its result "
+                  f"({spoken()}, {result!r})")
 
     said = len(spoken())
     shown = drag_thumb(-10, -20, -30, thumb=pixel)
@@ -63,23 +68,23 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     deadline = time.monotonic() + 10
     while len(spoken()) == said and time.monotonic() < deadline:
         time.sleep(0.05)
-    new = spoken()[said:]
-    checks.expect(len(new) == 1 and moved in new[0] and moved != result,
-                  f"a drag that ends elsewhere says its result once, when let go ({shown}, {new})")
 
     # Assistive technology sets a bar's value as a phone's screen reader does
     # at a swipe: `input`, then `change`, with no pointer and no key. The
-    # fields follow, and the result is said, as a key's would be.
-    said = len(spoken())
+    # fields follow, and the result is said, as a key's would be; and then
+    # the drag's result is known to have been said once.
     page.execute("""const bar = control('scrMPGSize').querySelector('input');
         bar.value = 3600;
         bar.dispatchEvent(new Event('input', {bubbles: true}));
         bar.dispatchEvent(new Event('change', {bubbles: true}));""")
+    page.result_other_than(moved)
     deadline = time.monotonic() + 10
-    while len(spoken()) == said and time.monotonic() < deadline:
+    while not (spoken()[said:] and page.result() in spoken()[-1]) and time.monotonic() < deadline:
         time.sleep(0.05)
     new = spoken()[said:]
-    checks.expect(page.text_of("txtMPGSize") == "60:00" and len(new) == 1 and page.result() in new[0],
+    checks.expect(len(new) == 2 and moved in new[0] and moved != result,
+                  f"a drag that ends elsewhere says its result once, when let go ({shown}, {new})")
+    checks.expect(page.text_of("txtMPGSize") == "60:00" and len(new) == 2 and page.result() in new[1],
                   f"a value set by assistive technology: the field follows ({page.text_of('txtMPGSize')!r}) and "
                   f"its result is said ({new}, {page.result()!r})")
 checks.exit()
