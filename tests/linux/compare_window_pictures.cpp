@@ -4,9 +4,9 @@
 // the other. FreeType's grey levels at a glyph's edge differ between
 // releases by up to 34 of 255 (measured); a control moved by two pixels or
 // a changed colour differs by far more. The scroll bars are Qt's Fusion
-// style's own drawing, whose borders Qt 6.8 draws otherwise than 6.4 (44
-// pixels apart, measured): there a fiftieth of their area may be apart, far
-// less than a missing arrow or thumb; their places are the window tests'.
+// style's own drawing, whose borders Qt 6.8 draws up to two pixels otherwise
+// than 6.4 (measured): there a like pixel may lie two pixels away; a missing
+// arrow or thumb is still far from any.
 //   compare_window_pictures ONE.png OTHER.png
 #include "window_design.h"
 
@@ -24,11 +24,11 @@ int ChannelDistance(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-// Whether a pixel of `other` within one pixel of (x, y) has about the colour of `one` there.
-bool HasALikePixelNear(const QImage& one, const QImage& other, int x, int y) {
+// Whether a pixel of `other` within `reach` pixels of (x, y) has about the colour of `one` there.
+bool HasALikePixelNear(const QImage& one, const QImage& other, int x, int y, int reach) {
     const QRgb colour = one.pixel(x, y);
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
             if (other.valid(x + dx, y + dy) && ChannelDistance(colour, other.pixel(x + dx, y + dy)) <= ColourTolerance)
                 return true;
         }
@@ -59,23 +59,20 @@ int main(int argc, char* argv[]) {
                     other.height());
         return 1;
     }
-    int apart = 0, apartInScrollBars = 0, differing = 0, scrollBarArea = 0;
+    int apart = 0, apartInScrollBars = 0, differing = 0;
     for (int y = 0; y < one.height(); ++y) {
         for (int x = 0; x < one.width(); ++x) {
-            scrollBarArea += InAScrollBar(x, y);
             if (one.pixel(x, y) != other.pixel(x, y))
                 ++differing;
-            if (HasALikePixelNear(one, other, x, y) && HasALikePixelNear(other, one, x, y))
+            const bool inAScrollBar = InAScrollBar(x, y);
+            const int reach = inAScrollBar ? 2 : 1;
+            if (HasALikePixelNear(one, other, x, y, reach) && HasALikePixelNear(other, one, x, y, reach))
                 continue;
-            if (InAScrollBar(x, y))
-                ++apartInScrollBars;
-            else
-                ++apart;
+            ++(inAScrollBar ? apartInScrollBars : apart);
         }
     }
-    const int apartAllowedInScrollBars = scrollBarArea / 50;
     std::printf("  %dx%d on both, %d pixels differ; %d further than a pixel from a like one outside the scroll "
-                "bars, %d in them, where %d may be (Qt's Fusion style draws them)\n",
-                one.width(), one.height(), differing, apart, apartInScrollBars, apartAllowedInScrollBars);
-    return apart == 0 && apartInScrollBars <= apartAllowedInScrollBars ? 0 : 1;
+                "bars, %d further than two in them (Qt's Fusion style draws them)\n",
+                one.width(), one.height(), differing, apart, apartInScrollBars);
+    return apart == 0 && apartInScrollBars == 0 ? 0 : 1;
 }
