@@ -17,13 +17,15 @@ case $theme in
     desert) face="255 250 239" text="61 61 61" ;;
     *) echo "no theme $theme"; exit 2 ;;
 esac
+# One Wine server for the whole test, which ends with the session: one that
+# ends between two clients resets the second's connection.
+wine_step wineserver -p
 for name in ButtonFace Window Menu; do
     wine_step wine reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$face" /f >/dev/null
 done
 for name in ButtonText WindowText MenuText; do
     wine_step wine reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$text" /f >/dev/null
 done
-wine_step wineserver -w
 
 wine_step wine "$program" >/dev/null 2>&1 &
 pid=$!
