@@ -53,6 +53,18 @@ QString FirstInstalled(const QStringList& faces) {
     return {};
 }
 
+// A desktop's scheme: `palette` with the window's and the buttons' face and
+// text in the colours given.
+QPalette SchemeWithFace(QPalette palette, const QColor& face, const QColor& faceText) {
+    for (auto role : {QPalette::Window, QPalette::Button}) {
+        palette.setColor(role, face);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+        palette.setColor(role, faceText);
+    }
+    return palette;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -357,14 +369,7 @@ class MainWindowTest : public QObject {
         QFETCH(QColor, plainColour);
         QFETCH(bool, keepsRed);
         const QPalette previous = QApplication::palette();
-        QPalette scheme = previous;
-        for (auto role : {QPalette::Window, QPalette::Button}) {
-            scheme.setColor(role, face);
-        }
-        for (auto role : {QPalette::WindowText, QPalette::ButtonText}) {
-            scheme.setColor(role, faceText);
-        }
-        QApplication::setPalette(scheme);
+        QApplication::setPalette(SchemeWithFace(previous, face, faceText));
         QCoreApplication::processEvents();
 
         const QColor background = result()->palette().color(result()->backgroundRole());
@@ -411,11 +416,7 @@ class MainWindowTest : public QObject {
         QFETCH(QColor, faceText);
         QFETCH(QColor, field);
         QFETCH(bool, onField);
-        QPalette scheme = QApplication::palette();
-        scheme.setColor(QPalette::Button, face);
-        scheme.setColor(QPalette::Window, face);
-        scheme.setColor(QPalette::ButtonText, faceText);
-        scheme.setColor(QPalette::WindowText, faceText);
+        QPalette scheme = SchemeWithFace(QApplication::palette(), face, faceText);
         scheme.setColor(QPalette::Base, field);
         scheme.setColor(QPalette::Text, faceText);
         QApplication::setPalette(scheme);
