@@ -36,17 +36,22 @@ Rgb StrongestInkOn(Rgb background) {
     return ContrastRatio(ResultBlack, background) >= ContrastRatio(White, background) ? ResultBlack : White;
 }
 
-Rgb ReadableColour(Rgb wanted, Rgb background) {
-    // One channel step at a time, so the first legible colour is the nearest.
+Rgb ColourReaching(Rgb wanted, Rgb background, double ratio) {
+    // One channel step at a time, so the first colour that reaches it is the
+    // nearest.
     constexpr int Steps = 255;
     const Rgb ink = StrongestInkOn(background);
     for (int step = 0; step < Steps; ++step) {
         const Rgb candidate = Mix(wanted, ink, step, Steps);
-        if (ContrastRatio(candidate, background) >= NormalTextContrast) {
+        if (ContrastRatio(candidate, background) >= ratio) {
             return candidate;
         }
     }
     return ink;
+}
+
+Rgb ReadableColour(Rgb wanted, Rgb background) {
+    return ColourReaching(wanted, background, NormalTextContrast);
 }
 
 Rgb LegibleText(Rgb text, Rgb ground) {

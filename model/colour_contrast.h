@@ -28,11 +28,22 @@ inline constexpr double NormalTextContrast = 4.5;
 // than 4.58:1, whatever the background.
 Rgb StrongestInkOn(Rgb background);
 
-// `wanted` itself where it reaches `NormalTextContrast` against
-// `background`; otherwise the first colour on the way from it to
-// `StrongestInkOn(background)` that does: darker on a light background,
-// lighter on a dark one. So a colour keeps its hue as far as legibility
-// allows, and the way ends at a legible colour at the latest.
+// The parts that identify a control or its state (a scroll bar's arrow and
+// thumb, a check box's box and mark, a list's box or arrow) are told apart
+// from their ground from this ratio on: WCAG's 1.4.11.
+inline constexpr double NonTextContrast = 3.0;
+
+// A sunken box's shadow edge is seen against the face from this ratio on.
+inline constexpr double VisibleEdgeContrast = 1.5;
+
+// `wanted` itself where it reaches `ratio` against `background`; otherwise
+// the first colour on the way from it to `StrongestInkOn(background)` that
+// does: darker on a light background, lighter on a dark one. So a colour
+// keeps its hue as far as the ratio allows, and the way ends at black or
+// white at the latest, which reach 4.58:1 on any background.
+Rgb ColourReaching(Rgb wanted, Rgb background, double ratio);
+
+// `ColourReaching` normal text's ratio: legible text.
 Rgb ReadableColour(Rgb wanted, Rgb background);
 
 // A scheme's text colour where it reads at 4.5:1 on `ground`, else black or

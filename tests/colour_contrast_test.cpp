@@ -166,9 +166,10 @@ TEST(ColourContrast, TheCeilingIsARecognisableRedOnEachSchemesGround) {
     EXPECT_EQ(ResultColoursFor(Grey(107), Grey(120)).Ground(true), Grey(107));
 }
 
-// Away from the greys the way still ends at a legible colour, the strongest
-// ink at worst, for any wanted colour.
-TEST(ColourContrast, AnyColourOnAnyGroundBecomesLegible) {
+// Away from the greys the way still ends at a colour that reaches the
+// ratio, text's or a control part's, the strongest ink at worst, for any
+// wanted colour; a colour that reaches it already stays.
+TEST(ColourContrast, AnyColourOnAnyGroundReachesEachRatio) {
     constexpr int Stride = 17;  // 0, 17, ... 255 in each channel
     for (int r = 0; r <= 255; r += Stride) {
         for (int g = 0; g <= 255; g += Stride) {
@@ -178,10 +179,13 @@ TEST(ColourContrast, AnyColourOnAnyGroundBecomesLegible) {
                 const Rgb ink = StrongestInkOn(ground);
                 EXPECT_GE(ContrastRatio(ink, ground), 4.58);
                 for (const Rgb wanted : {CeilingRed, Rgb{0, 128, 255}, ground}) {
-                    const Rgb readable = ReadableColour(wanted, ground);
-                    EXPECT_GE(ContrastRatio(readable, ground), NormalTextContrast);
-                    if (ContrastRatio(wanted, ground) >= NormalTextContrast) {
-                        EXPECT_EQ(readable, wanted);
+                    EXPECT_EQ(ReadableColour(wanted, ground), ColourReaching(wanted, ground, NormalTextContrast));
+                    for (const double ratio : {NormalTextContrast, NonTextContrast, VisibleEdgeContrast}) {
+                        const Rgb reaching = ColourReaching(wanted, ground, ratio);
+                        EXPECT_GE(ContrastRatio(reaching, ground), ratio);
+                        if (ContrastRatio(wanted, ground) >= ratio) {
+                            EXPECT_EQ(reaching, wanted);
+                        }
                     }
                 }
             }
