@@ -25,32 +25,18 @@ from selenium.webdriver.common.action_chains import ActionChains
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from colours import chroma, contrast, luminance  # noqa: E402,F401 (the tests' own, for the page's tests)
-
-# Each control as the design places it, in CSS pixels from the window's
-# top-left corner: the window tests' own table (design_places.h).
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "design_places.h"), encoding="utf-8") as file:
-    text = file.read()
-    DESIGN_PLACES = {name: tuple(map(int, place)) for name, *place in
-                     re.findall(r'\{"([^"]+)", \{(\d+), (\d+), (\d+), (\d+)\}', text)}
-    # Each control's tool-tip: None where any will do, "" where it has none.
-    DESIGN_TOOL_TIPS = {name: None if tip == "nullptr" else tip.strip('"') for name, tip in
-                        re.findall(r'\{"([^"]+)", \{[^}]*\}, ("[^"]*"|nullptr)\}', text)}
-    # Every row of the table, read whole: a row the patterns missed would
-    # leave its control unchecked.
-    rows = re.search(r"DesignPlaces\[\] = \{(.*?)\n\};", text, re.S).group(1).count('{"')
-    assert rows > 0 and len(DESIGN_PLACES) == rows and len(DESIGN_TOOL_TIPS) == rows, \
-        f"design_places.h: {rows} rows, {len(DESIGN_PLACES)} places and {len(DESIGN_TOOL_TIPS)} tool-tips read"
-WINDOW_SIZE = (180, 263)
-# How long a held arrow or trough waits before its first repeat, the model's.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "model", "window_behaviour.h"),
-          encoding="utf-8") as file:
-    REPEAT_DELAY_MS = int(re.search(r"RepeatDelayMs = (\d+);", file.read()).group(1))
+import design_facts  # noqa: E402
 
 
-def middle(name):
-    """The middle of a control, from the window's corner."""
-    x, y, w, h = DESIGN_PLACES[name]
-    return x + w / 2, y + h / 2
+# The window's description, as the model writes it for these tests.
+def __getattr__(name):
+    """The design's facts, read when a test first asks for one."""
+    if name in design_facts.FACTS:
+        return getattr(design_facts, name)
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
+
+
+middle = design_facts.middle
 
 
 def find_thumb(page, name="scrMPGSize", press=None):
@@ -361,7 +347,7 @@ class WindowInPage:
         rightly repeated. A busy machine can hold back a click's release
         that long; a click the page met as one cannot have repeated."""
         return self.execute(f"""return ovintaBarPresses.some(
-            press => (press.up ?? performance.now()) - press.down >= {REPEAT_DELAY_MS});""")
+            press => (press.up ?? performance.now()) - press.down >= {design_facts.REPEAT_DELAY_MS});""")
 
     def bar_value_once_repeats_due(self, name, timeout=30):
         """A scroll bar's value once any repeat that the page had set for a
@@ -371,7 +357,7 @@ class WindowInPage:
         order), however slow the machine. Returns the value at once and then."""
         start = self.execute(f"""const value = () => control({name!r}).querySelector('input').valueAsNumber;
             const probe = window.ovintaRepeatProbe = {{at_once: value()}};
-            setTimeout(() => {{ probe.then = value(); }}, {REPEAT_DELAY_MS});
+            setTimeout(() => {{ probe.then = value(); }}, {design_facts.REPEAT_DELAY_MS});
             return probe.at_once;""")
         deadline = time.monotonic() + timeout
         while (then := self.execute("return window.ovintaRepeatProbe.then ?? null;")) is None:
@@ -454,7 +440,7 @@ class Page(WindowInPage):
 
     def place(self, what):
         """A control's place on the page, or that of a rectangle of the window."""
-        x, y, w, h = DESIGN_PLACES[what] if isinstance(what, str) else what
+        x, y, w, h = design_facts.DESIGN_PLACES[what] if isinstance(what, str) else what
         return self.left + x, self.top + y, w, h
 
     def click(self, name, dx=None, dy=None):
@@ -517,7 +503,7 @@ class Page(WindowInPage):
             chain.perform()
 
     def screenshot(self, path, name=None, scale=1, inset=0):
-        x, y, w, h = self.place(name if name else (0, 0) + WINDOW_SIZE)
+        x, y, w, h = self.place(name if name else (0, 0) + design_facts.WINDOW_SIZE)
         x, y, w, h = x + inset, y + inset, w - 2 * inset, h - 2 * inset
         shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
             "format": "png", "captureBeyondViewport": False,
