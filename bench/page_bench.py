@@ -56,8 +56,11 @@ const watch = () => {
 requestAnimationFrame(watch);
 """
 # The floor: the result as the page shows it at start-up, where it shows
-# it, and nothing else.
-x, y, w, h = web.DESIGN_PLACES["lblResult"]
+# it in its window, and nothing else.
+with web.served(page_folder) as (driver, server, _):
+    x, y, w, h = web.Page(driver, server.origin).execute("""const r = control('lblResult').getBoundingClientRect();
+        const w = window_element().getBoundingClientRect();
+        return [r.left - w.left, r.top - w.top, r.width, r.height];""")
 FLOOR = f"""<!DOCTYPE html>
 <html lang="de"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width">
 <title>Ovinta</title></head><body style="margin:0">

@@ -12,6 +12,7 @@ red (CIELAB chroma 40 or more) and reads at 4.5:1 on its ground.
 import base64
 import collections
 import os
+import subprocess
 import sys
 import time
 
@@ -37,7 +38,7 @@ def screenshot(page, path):
         return 0, 0
     page.driver.execute_async_script("const done = arguments[arguments.length - 1];"
                                      "requestAnimationFrame(() => requestAnimationFrame(done));")
-    web.subprocess.run(["import", "-display", page.driver.ovinta_display, "-window", "root", path], check=True,
+    subprocess.run(["import", "-display", page.driver.ovinta_display, "-window", "root", path], check=True,
                        timeout=60, env={"PATH": os.environ["PATH"], "HOME": os.path.dirname(path)})
     left, top = page.execute("return [window.screenX + window.outerWidth - window.innerWidth, "
                              "window.screenY + window.outerHeight - window.innerHeight];")
@@ -54,7 +55,7 @@ def ink_pixels(page, path):
     inset = 3  # the frame and the pixel it may blend into
     crop = f"{round((width - 2 * inset) * ratio)}x{round((height - 2 * inset) * ratio)}" \
            f"+{round(origin_x + (left + inset) * ratio)}+{round(origin_y + (top + inset) * ratio)}"
-    web.subprocess.run(["convert", path, "-crop", crop, "+repage", path], check=True)
+    subprocess.run(["convert", path, "-crop", crop, "+repage", path], check=True)
     pixels = web.pixels_of(path)
     ground = collections.Counter(pixels).most_common(1)[0][0]
     distances = [sum(abs(p - q) for p, q in zip(pixel, ground)) for pixel in pixels]

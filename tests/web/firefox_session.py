@@ -15,7 +15,10 @@ import subprocess
 import tempfile
 import time
 
-import page_session as web
+import design_facts as design
+from page_server import PageServer
+from window_in_page import WindowInPage, key_actions
+
 
 class Marionette:
     """A client of Marionette's protocol: messages of JSON, each sent as its
@@ -77,7 +80,7 @@ def served(folder, handler=None):
         print("firefox-esr is not installed")
         raise SystemExit(77)
     scratch = tempfile.TemporaryDirectory(prefix="ovinta-firefox-")
-    server = web.PageServer(folder, handler=handler)
+    server = PageServer(folder, handler=handler)
     profile = os.path.join(scratch.name, "profile")
     os.mkdir(profile)
     shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox_user.js"),
@@ -116,7 +119,7 @@ def served(folder, handler=None):
         scratch.cleanup()
 
 
-class Page(web.WindowInPage):
+class Page(WindowInPage):
     """The page open in Firefox, once its window is shown; places are in CSS
     pixels from the window's top-left corner."""
 
@@ -137,7 +140,7 @@ class Page(web.WindowInPage):
                 "duration": duration}
 
     def click(self, name):
-        x, y, w, h = web.DESIGN_PLACES[name]
+        x, y, w, h = design.DESIGN_PLACES[name]
         self.click_at(x + w / 2, y + h / 2)
 
     def click_at(self, x, y):
@@ -151,7 +154,7 @@ class Page(web.WindowInPage):
                      {"type": "pointerUp", "button": 0})
 
     def press(self, *keys):
-        self.driver.perform(*web.key_actions(*keys))
+        self.driver.perform(*key_actions(*keys))
 
     def press_in_pop_up(self, *keys):
         # Firefox draws a list's pop-up in its own window, out of the page's reach.

@@ -9,6 +9,7 @@ frame is drawn round it.
 """
 import collections
 import os
+import subprocess
 import sys
 
 import page_session as web
@@ -20,7 +21,7 @@ def pixels_in(page, path, rect):
     """The rectangle's pixels, and its width in them."""
     x, y, w, h = rect
     page.screenshot(path, (x - page.left, y - page.top, w, h))
-    width = int(web.subprocess.run(["identify", "-format", "%w", path], capture_output=True, check=True).stdout)
+    width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True, check=True).stdout)
     return web.pixels_of(path), width
 
 

@@ -17,7 +17,10 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.remote.command import Command
 from selenium.webdriver.webkitgtk.service import Service
 
-import page_session as web
+import design_facts as design
+from page_server import served_to
+from processes import end_processes_naming
+from window_in_page import WindowInPage, key_actions
 
 MINI_BROWSER_PLACES = ("/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
                        "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
@@ -108,7 +111,7 @@ def browser(scale=1, width=1024, height=768, waits_for_load=True, dark=False):
         finally:
             driver.quit()
             service.stop()
-            web.end_processes_naming(scratch)
+            end_processes_naming(scratch)
             shutil.rmtree(scratch, ignore_errors=True)
 
 
@@ -116,10 +119,10 @@ def served(folder, handler=None, **browser_options):
     """The page's folder on a port of its own (served by `handler`) and a
     MiniBrowser for it: (driver, server, scratch folder)."""
     skip_unless_webkit()
-    return web.served_to(browser, folder, handler, **browser_options)
+    return served_to(browser, folder, handler, **browser_options)
 
 
-class Page(web.WindowInPage):
+class Page(WindowInPage):
     """The page open in WebKit, once its window is shown; places are in CSS
     pixels from the window's top-left corner."""
 
@@ -143,7 +146,7 @@ class Page(web.WindowInPage):
         builder.perform()
 
     def click(self, name):
-        x, y, w, h = web.DESIGN_PLACES[name]
+        x, y, w, h = design.DESIGN_PLACES[name]
         self.click_at(x + w / 2, y + h / 2)
 
     def click_at(self, x, y):
@@ -155,5 +158,5 @@ class Page(web.WindowInPage):
                                     start[1] + (end[1] - start[1]) * i / steps, 0.05) for i in range(1, steps + 1)))
 
     def press(self, *keys):
-        self.driver.execute(Command.W3C_ACTIONS, {"actions": web.key_actions(*keys)})
+        self.driver.execute(Command.W3C_ACTIONS, {"actions": key_actions(*keys)})
         self.driver.execute(Command.W3C_CLEAR_ACTIONS)
