@@ -9,9 +9,15 @@ class WindowRandomWalkTest : public WindowTestCase {
     Q_OBJECT
 
   private Q_SLOTS:
+    // A new walk each run; OVINTA_RANDOM_SEED replays the one a run printed.
     void thousandsOfRandomUserActionsAlwaysAgreeWithTheModel() {
-        const quint32 seed = QRandomGenerator::global()->generate();
-        qInfo("random actions, seed %u", seed);
+        quint32 seed = QRandomGenerator::global()->generate();
+        if (qEnvironmentVariableIsSet("OVINTA_RANDOM_SEED")) {
+            bool isNumber = false;
+            seed = qEnvironmentVariable("OVINTA_RANDOM_SEED").toUInt(&isNumber);
+            QVERIFY2(isNumber, "OVINTA_RANDOM_SEED is no number from 0 to 4294967295");
+        }
+        qInfo("random actions, seed %u: OVINTA_RANDOM_SEED=%u replays them", seed, seed);
         QRandomGenerator random(seed);
         const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
                                             QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage};
