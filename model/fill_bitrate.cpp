@@ -6,8 +6,10 @@
 namespace ovinta {
 
 BitrateResult ComputeFillBitrate(BitrateInput input) noexcept {
-    const std::int32_t cdSeconds = std::clamp<std::int32_t>(input.cdSeconds, 4000, 7200);
-    const std::int32_t mpgSeconds = std::clamp<std::int32_t>(input.mpgSeconds, 1, 7200);
+    const std::int32_t cdSeconds =
+        std::clamp(input.cdSeconds, CdSecondsRange.minimum, CdSecondsRange.maximum);
+    const std::int32_t mpgSeconds =
+        std::clamp(input.mpgSeconds, MpgSecondsRange.minimum, MpgSecondsRange.maximum);
     const std::int32_t tracks = (input.audio1 != 0 ? 1 : 0) + (input.audio2 != 0 ? 1 : 0);
     const std::int32_t rateCode = std::clamp(input.rateCode, 7, 16);
 

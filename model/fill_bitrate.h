@@ -16,9 +16,16 @@ inline constexpr std::int32_t RateCeiling = 2600;
 // kbit/s per unit of rate code.
 inline constexpr std::int32_t RateCodeUnit = 16;
 
+// The durations the window's scroll bars span, in seconds.
+struct SecondsRange {
+    std::int16_t minimum, maximum;
+};
+inline constexpr SecondsRange CdSecondsRange{4000, 7200};
+inline constexpr SecondsRange MpgSecondsRange{1, 7200};
+
 struct BitrateInput {
-    std::int16_t cdSeconds = 4800;   // 4000..7200
-    std::int16_t mpgSeconds = 3600;  // 1..7200
+    std::int16_t cdSeconds = 4800;   // CdSecondsRange
+    std::int16_t mpgSeconds = 3600;  // MpgSecondsRange
     std::int16_t audio1 = 1;         // 0 or 1
     std::int16_t audio2 = 1;         // 0 or 1
     std::int32_t rateCode = 8;       // 7, 8, 10, 12, 14 or 16
@@ -47,9 +54,9 @@ inline constexpr std::array<AudioRate, 6> AudioRateTable{{
 // RateCeiling less the audio tracks in use.
 //
 // Inputs outside their ranges are first clamped into them (cdSeconds to
-// 4000..7200, mpgSeconds to 1..7200, rateCode to 7..16, and any non-zero audio
-// flag counts as 1), so every input gives a result within 179..2600 and the
-// arithmetic can neither divide by zero nor overflow.
+// CdSecondsRange, mpgSeconds to MpgSecondsRange, rateCode to 7..16, and any
+// non-zero audio flag counts as 1), so every input gives a result within
+// 179..2600 and the arithmetic can neither divide by zero nor overflow.
 BitrateResult ComputeFillBitrate(BitrateInput input) noexcept;
 
 }  // namespace ovinta

@@ -300,10 +300,12 @@ struct ScrollBarDesign {
     ControlId minSecField;
     std::optional<ControlId> secondsField;
 };
-inline constexpr ScrollBarDesign CdSizeBar{ControlId::scrCDSize, 4000, 7200, 1, 60, 4800, ControlId::txtCDSize,
-                                           std::nullopt};
-inline constexpr ScrollBarDesign MpgSizeBar{ControlId::scrMPGSize,  1, 7200, 1, 30, 3600, ControlId::txtMPGSize,
-                                            ControlId::txtMPEGSizeinSec};
+inline constexpr ScrollBarDesign CdSizeBar{
+    ControlId::scrCDSize, CdSecondsRange.minimum, CdSecondsRange.maximum, 1, 60, 4800, ControlId::txtCDSize,
+    std::nullopt};
+inline constexpr ScrollBarDesign MpgSizeBar{
+    ControlId::scrMPGSize, MpgSecondsRange.minimum, MpgSecondsRange.maximum, 1, 30, 3600,
+    ControlId::txtMPGSize, ControlId::txtMPEGSizeinSec};
 inline constexpr std::array<const ScrollBarDesign*, 2> ScrollBars{&CdSizeBar, &MpgSizeBar};
 
 // The scroll bar of this id; an id of no scroll bar is a fault of the caller,

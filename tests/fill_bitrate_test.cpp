@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -52,26 +53,63 @@ TEST(FillBitrate, GivesTheDesignedFigureForEachCaseThatMatters) {
     }
 }
 
-TEST(FillBitrate, ClampsInputsOutsideTheControlsRanges) {
+// An exact integer formulation written apart from the model's own steps.
+BitrateResult ExpectedFill(std::int64_t cd, std::int64_t mpg, std::int64_t tracks, std::int64_t code) {
+    const std::int64_t units = tracks * code;
+    const std::int64_t raw = (75 * cd - units * mpg) * 18592 / (1000 * mpg);
+    const std::int64_t ceiling = 2600 - 16 * units;
+    return raw > ceiling ? BitrateResult{double(ceiling), true} : BitrateResult{double(raw), false};
+}
+
+BitrateResult ExpectedFill(const BitrateInput& input) {
+    return ExpectedFill(input.cdSeconds, input.mpgSeconds, input.audio1 + input.audio2, input.rateCode);
+}
+
+bool SameResult(const BitrateResult& a, const BitrateResult& b) {
+    return a.kbps == b.kbps && a.overLimit == b.overLimit;
+}
+
+// Each input outside its range gives the figure of the end it lies beyond.
+// The rest of each row is chosen so that moving that end by one changes the
+// figure: `across` lies one past the end, on the side the row guards, and
+// gives another figure than the end itself. Nothing tells a stream of 1 s
+// from one of 2 s (every stream under 2145 s meets the ceiling): that end
+// only keeps the division defined, and the window's range, which it shares,
+// pins it.
+TEST(FillBitrate, ClampsInputsOutsideTheControlsRangesToTheirEnds) {
     struct Clamped {
         BitrateInput outside;
-        BitrateInput inside;
+        BitrateInput end;
+        std::optional<BitrateInput> across;
+        const char* shows;
     };
     const Clamped cases[] = {
-        {{4800, 0, 1, 1, 8}, {4800, 1, 1, 1, 8}},
-        {{4800, -5, 1, 1, 8}, {4800, 1, 1, 1, 8}},
-        {{4800, 32767, 1, 1, 8}, {4800, 7200, 1, 1, 8}},
-        {{-1, 3600, 1, 1, 8}, {4000, 3600, 1, 1, 8}},
-        {{32000, 3600, 1, 1, 8}, {7200, 3600, 1, 1, 8}},
-        {{4800, 3600, 5, -2, 8}, {4800, 3600, 1, 1, 8}},
-        {{4800, 3600, 1, 1, 1000}, {4800, 3600, 1, 1, 16}},
-        {{4800, 3600, 1, 1, -1000}, {4800, 3600, 1, 1, 7}},
+        {{32000, 3801, 1, 1, 8}, {7200, 3801, 1, 1, 8}, {{7201, 3801, 1, 1, 8}}, "disc far beyond"},
+        {{7201, 3799, 1, 1, 8}, {7200, 3799, 1, 1, 8}, {{7199, 3799, 1, 1, 8}}, "disc 1 s beyond"},
+        {{-1, 3602, 1, 1, 8}, {4000, 3602, 1, 1, 8}, {{3999, 3602, 1, 1, 8}}, "negative disc"},
+        {{3999, 3600, 1, 1, 8}, {4000, 3600, 1, 1, 8}, {{4001, 3600, 1, 1, 8}}, "disc 1 s short"},
+        {{4800, 32767, 1, 1, 8}, {4800, 7200, 1, 1, 8}, {{4800, 7201, 1, 1, 8}}, "stream far beyond"},
+        {{4804, 7201, 1, 1, 8}, {4804, 7200, 1, 1, 8}, {{4804, 7199, 1, 1, 8}}, "stream 1 s beyond"},
+        {{4800, 0, 1, 1, 8}, {4800, 1, 1, 1, 8}, std::nullopt, "empty stream: no division by 0"},
+        {{4800, -5, 1, 1, 8}, {4800, 1, 1, 1, 8}, std::nullopt, "negative stream"},
+        {{4800, 3600, 1, 1, 1000}, {4800, 3600, 1, 1, 16}, {{4800, 3600, 1, 1, 17}}, "code far above"},
+        {{4800, 3600, 1, 1, 17}, {4800, 3600, 1, 1, 16}, {{4800, 3600, 1, 1, 15}}, "code 1 above"},
+        {{4800, 3600, 1, 1, -1000}, {4800, 3600, 1, 1, 7}, {{4800, 3600, 1, 1, 6}}, "code far below"},
+        {{4800, 3600, 1, 1, 6}, {4800, 3600, 1, 1, 7}, {{4800, 3600, 1, 1, 8}}, "code 1 below"},
+        {{4800, 3600, 5, -2, 8}, {4800, 3600, 1, 1, 8}, std::nullopt, "any non-zero flag: a track"},
     };
     for (const Clamped& row : cases) {
-        const BitrateResult outside = ComputeFillBitrate(row.outside);
-        const BitrateResult inside = ComputeFillBitrate(row.inside);
-        EXPECT_EQ(outside.kbps, inside.kbps);
-        EXPECT_EQ(outside.overLimit, inside.overLimit);
+        SCOPED_TRACE(row.shows);
+        const BitrateResult expected = ExpectedFill(row.end);
+        for (const BitrateInput& input : {row.outside, row.end}) {
+            const BitrateResult result = ComputeFillBitrate(input);
+            EXPECT_EQ(result.kbps, expected.kbps);
+            EXPECT_EQ(result.overLimit, expected.overLimit);
+        }
+        if (row.across) {
+            EXPECT_FALSE(SameResult(ExpectedFill(*row.across), expected))
+                << "the row would not see its end move";
+        }
     }
 }
 
@@ -82,14 +120,6 @@ TEST(AudioRateTable, ListsTheSixRatesInOrderWithTextsThatMatchTheirCodes) {
         EXPECT_EQ(AudioRateTable[row].rateCode, codes[row]);
         EXPECT_EQ(AudioRateTable[row].displayText, std::to_string(codes[row] * RateCodeUnit) + " KBit/S");
     }
-}
-
-// An exact integer formulation written apart from the model's own steps.
-BitrateResult ExpectedFill(std::int64_t cd, std::int64_t mpg, std::int64_t tracks, std::int64_t code) {
-    const std::int64_t units = tracks * code;
-    const std::int64_t raw = (75 * cd - units * mpg) * 18592 / (1000 * mpg);
-    const std::int64_t ceiling = 2600 - 16 * units;
-    return raw > ceiling ? BitrateResult{double(ceiling), true} : BitrateResult{double(raw), false};
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)

@@ -3,6 +3,7 @@
 #include "design_places.h"
 #include "main_window.h"
 #include "window_controls.h"
+#include "window_pixels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 // Run with QT_SCALE_FACTOR set: the window must scale as a whole.
@@ -25,22 +25,6 @@ class HighDpiTest : public QObject {
     QRect scaled(const QRect& logical) const {
         return QRect(QPoint(qRound(logical.x() * factor), qRound(logical.y() * factor)),
                      QSize(qRound(logical.width() * factor), qRound(logical.height() * factor)));
-    }
-
-    // The box around every pixel of `image` inside `area` that stands out from `background`.
-    static QRect InkBounds(const QImage& image, const QRect& area, QColor background) {
-        QRect ink;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                const int difference = std::abs(pixel.red() - background.red()) +
-                                       std::abs(pixel.green() - background.green()) +
-                                       std::abs(pixel.blue() - background.blue());
-                if (difference > 96)
-                    ink |= QRect(x, y, 1, 1);
-            }
-        }
-        return ink;
     }
 
     // Text is cut where its ink reaches the last column or row its clip allows.
@@ -86,20 +70,7 @@ class HighDpiTest : public QObject {
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const QPoint at = expected + QPoint(dx, dy);
-                    double sum = 0;
-                    int count = 0;
-                    for (int y = 1; y < rows; ++y) {
-                        for (int x = 1; x < own.width() - 1; ++x) {
-                            const QPoint p = at + QPoint(x, y);
-                            if (!whole.rect().contains(p))
-                                continue;
-                            const QRgb a = own.pixel(x, y), b = whole.pixel(p);
-                            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                                   std::abs(qBlue(a) - qBlue(b));
-                            ++count;
-                        }
-                    }
-                    const double mean = count ? sum / count : 1e9;
+                    const double mean = MeanDistance(own, QRect(1, 1, own.width() - 2, rows - 1), whole, at);
                     if (mean < best) {
                         best = mean;
                         bestAt = at;

@@ -4,7 +4,9 @@
 #include "window_design.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 // The control of `window` with this objectName; a test cannot go on without it.
@@ -30,4 +32,21 @@ inline QRect LineEditContents(const QLineEdit* field) {
     option.lineWidth =
         field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
     return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+}
+
+// Where a part of a scroll bar (an arrow, the thumb, the track on either side)
+// lies, as its style lays it out.
+inline QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }

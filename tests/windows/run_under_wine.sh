@@ -16,6 +16,9 @@ shift
 wine_step wineserver -p
 qtest_log=""
 [[ $1 == --qtest-log ]] && { qtest_log=$scratch/qtest.txt; shift; }
+# The one setting of the caller's that passes: a replay of the window tests'
+# random walk (docs/testing.md).
+[[ -n ${OVINTA_RANDOM_SEED+set} ]] && set -- "OVINTA_RANDOM_SEED=$OVINTA_RANDOM_SEED" "$@"
 # The settings go into the Windows user's environment: Wine hands a program
 # no variable of the Unix environment that begins with QT_.
 while [[ $# -gt 0 && $1 == *=* ]]; do
