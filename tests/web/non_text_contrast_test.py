@@ -162,33 +162,35 @@ def measure(page, what, scratch):
     """Every part's figures in one scheme, each against its bound."""
     def expect(figure, bound, description):
         checks.expect(figure >= bound, f"{what}: {description}")
-    part, edge = PART_CONTRAST, EDGE_CONTRAST
     rects = page.execute(RECTS)
-    window = page.execute("const r = window_element().getBoundingClientRect(); return [r.left, r.top];")
     set_boxes(page, False)
     unticked = engine_pixels.Picture(page, ENGINE, os.path.join(scratch, "unticked.png"))
     set_boxes(page, True)
     picture = engine_pixels.Picture(page, ENGINE, os.path.join(scratch, "ticked.png"))
-    face = picture.at(round(window[0]) + 4, round(window[1]) + 4)
     for bar in BARS:
         for side in ("left", "right"):
             figure, button = arrow(picture, rects[bar][side])
-            expect(figure, part, f"{bar}'s {side} arrow at {figure:.2f}:1 on its button {button}")
+            expect(figure, PART_CONTRAST, f"{bar}'s {side} arrow at {figure:.2f}:1 on its button {button}")
         fill, edges, trough = thumb(picture, rects[bar]["trough"], rects[bar]["thumb"])
-        expect(max(fill, min(edges)), part, f"{bar}'s thumb on its trough {trough}: fill at {fill:.2f}:1, "
-                                            f"edges at {edges[0]:.2f} and {edges[1]:.2f}:1")
+        expect(max(fill, min(edges)), PART_CONTRAST, f"{bar}'s thumb on its trough {trough}: fill at {fill:.2f}:1, "
+                                                     f"edges at {edges[0]:.2f} and {edges[1]:.2f}:1")
     for box in BOXES:
+        face = ring_ground(unticked, *rects[box])
         side, _, _ = check_box(unticked, rects[box], face)
-        expect(side, part, f"{box}'s box unticked at {side:.2f}:1 on the face {face}")
+        expect(side, PART_CONTRAST, f"{box}'s box unticked at {side:.2f}:1 on the face {face}")
+        face = ring_ground(picture, *rects[box])
         side, tick, fill = check_box(picture, rects[box], face)
-        expect(min(side, tick), part, f"{box}'s box ticked at {side:.2f}:1 on the face, "
-                                      f"its tick at {tick:.2f}:1 on its fill {fill}")
+        expect(min(side, tick), PART_CONTRAST, f"{box}'s box ticked at {side:.2f}:1 on the face {face}, "
+                                               f"its tick at {tick:.2f}:1 on its fill {fill}")
+    face = ring_ground(picture, *rects["cbAudioBR"])
     side, arrow_figure = list_box(picture, rects["cbAudioBR"], face)
-    expect(max(side, arrow_figure), part, f"the list's box at {side:.2f}:1 on the face, "
-                                          f"its arrow at {arrow_figure:.2f}:1")
+    expect(max(side, arrow_figure), PART_CONTRAST, f"the list's box at {side:.2f}:1 on the face {face}, "
+                                                   f"its arrow at {arrow_figure:.2f}:1")
     for name in SUNKEN:
+        face = ring_ground(picture, *rects[name])
         figure, top_row, left_column = shadow_edges(picture, rects[name], face)
-        expect(figure, edge, f"{name}'s shadow edges {top_row} and {left_column} at {figure:.2f}:1 on the face")
+        expect(figure, EDGE_CONTRAST, f"{name}'s shadow edges {top_row} and {left_column} at {figure:.2f}:1 "
+                                      f"on the face {face}")
 
 
 # The colours the page's program sets where the scheme's own fall short.
