@@ -6,6 +6,7 @@
 
 #include <emscripten/bind.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -185,15 +186,17 @@ void PageWindow::ApplySchemeColours() {
     // the tick on the box.
     const Rgb border = ComputedColour(Element(ControlId::txtCDSize), "borderTopColor");
     const Rgb trough = GroundOf(FocusTarget(ControlId::scrCDSize));
-    const std::pair<const char*, std::pair<Rgb, Rgb>> parts[] = {
-        {"--part-edge", {ColourReaching(border, trough, NonTextContrast), border}},
-        {"--box-edge", {ColourReaching(border, face, NonTextContrast), border}},
-        {"--tick", {ColourReaching(ComputedColour(list, "color"), field, NonTextContrast),
-                    ComputedColour(list, "color")}},
+    const Rgb tick = ComputedColour(list, "color");
+    struct PartColour {
+        const char* property;
+        Rgb own, ground;
     };
-    for (const auto& [property, colours] : parts) {
-        if (colours.first != colours.second) {
-            set(property, colours.first);
+    for (const auto& [property, own, ground] : {PartColour{"--part-edge", border, trough},
+                                                PartColour{"--box-edge", border, face},
+                                                PartColour{"--tick", tick, field}}) {
+        const Rgb seen = ColourReaching(own, ground, NonTextContrast);
+        if (seen != own) {
+            set(property, seen);
         }
     }
     // A sunken box is the engine's inset of the scheme's border where that
