@@ -6,6 +6,7 @@
 
 #include <emscripten/bind.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -154,18 +155,63 @@ void PageWindow::ColourSchemeChanged() {
     Apply(behaviour::ColoursChanged(Read()));
 }
 
-// Legible on the ground the browser gives the visitor's scheme: read once
-// for each scheme, not at every step of a drag.
+// Legible on the ground the browser gives the visitor's scheme, and every
+// part of a control seen on its own: read once for each scheme, not at every
+// step of a drag.
 void PageWindow::ApplySchemeColours() {
-    // The scheme's own text colour, read without the one set here before.
+    // The scheme's own colours, read without those set here before.
     const val style = windowElement["style"];
-    style.call<void>("removeProperty", std::string("--window-text"));
+    const auto set = [&style](const char* property, Rgb colour) {
+        style.call<void>("setProperty", std::string(property), CssColour(colour));
+    };
+    for (const char* property : {"--window-text", "--part-edge", "--box-edge", "--tick", "--sunken-style",
+                                 "--sunken-shadow", "--sunken-light"}) {
+        style.call<void>("removeProperty", std::string(property));
+    }
     const Rgb face = GroundOf(windowElement);
     const Rgb text = ComputedColour(windowElement, "color");
     if (LegibleText(text, face) != text) {
-        style.call<void>("setProperty", std::string("--window-text"), CssColour(LegibleText(text, face)));
+        set("--window-text", LegibleText(text, face));
     }
-    resultColours = ResultColoursFor(face, GroundOf(Element(ControlId::cbAudioBR)));
+    const val list = Element(ControlId::cbAudioBR);
+    const Rgb field = GroundOf(list);
+    resultColours = ResultColoursFor(face, field);
+
+    // A contrast theme's colours are the visitor's choice: they stay.
+    if (val::global("matchMedia")(std::string("(forced-colors: active)"))["matches"].as<bool>()) {
+        return;
+    }
+    // Each colour the scheme's own where it reaches its ratio, else the
+    // nearest that does: a bar's edges on its trough, a box's on the face,
+    // the tick on the box.
+    const Rgb border = ComputedColour(Element(ControlId::txtCDSize), "borderTopColor");
+    const Rgb trough = GroundOf(FocusTarget(ControlId::scrCDSize));
+    const Rgb tick = ComputedColour(list, "color");
+    struct PartColour {
+        const char* property;
+        Rgb own, ground;
+    };
+    for (const auto& [property, own, ground] : {PartColour{"--part-edge", border, trough},
+                                                PartColour{"--box-edge", border, face},
+                                                PartColour{"--tick", tick, field}}) {
+        const Rgb seen = ColourReaching(own, ground, NonTextContrast);
+        if (seen != own) {
+            set(property, seen);
+        }
+    }
+    // A sunken box is the engine's inset of the scheme's border where that
+    // border is a shadow: nearer the face's strongest ink than the face, and
+    // seen on it. Else (WebKitGTK's white border on its grey face) its
+    // shadow is the nearest colour to the face that is seen there, toward
+    // that ink, and the border its light edge.
+    const Rgb ink = StrongestInkOn(face);
+    const bool borderIsAShadow = ContrastRatio(border, ink) < ContrastRatio(face, ink) &&
+                                 ContrastRatio(border, face) >= VisibleEdgeContrast;
+    if (!borderIsAShadow) {
+        style.call<void>("setProperty", std::string("--sunken-style"), std::string("solid"));
+        set("--sunken-shadow", ColourReaching(face, face, VisibleEdgeContrast));
+        set("--sunken-light", border);
+    }
 }
 
 val PageWindow::Element(ControlId id) const {

@@ -9,13 +9,13 @@ colours. Its tool-tip says why it is red; its ink is a red that still looks
 red (CIELAB chroma 40 or more) and reads at 4.5:1 on its ground.
   ceiling_cue_test.py PAGE_FOLDER chromium|firefox|webkit
 """
-import base64
 import collections
 import os
 import subprocess
 import sys
 import time
 
+import engine_pixels
 import page_session as web
 
 ENGINE = sys.argv[2]
@@ -24,34 +24,13 @@ checks = web.Checks()
 DESIGN_TOOL_TIP = "Video-Bitrate zum Füllen des Rohlings"
 
 
-def screenshot(page, path):
-    """The browser's viewport as drawn, and where the page's (0, 0) lies in
-    the picture. WebKit's own screenshot at times never came on a busy
-    machine: there the screen itself is read, once the page has drawn two
-    frames."""
-    if ENGINE == "firefox":
-        page.driver.screenshot(path)
-        return 0, 0
-    if ENGINE == "chromium":
-        with open(path, "wb") as file:
-            file.write(base64.b64decode(page.driver.get_screenshot_as_base64()))
-        return 0, 0
-    page.driver.execute_async_script("const done = arguments[arguments.length - 1];"
-                                     "requestAnimationFrame(() => requestAnimationFrame(done));")
-    subprocess.run(["import", "-display", page.driver.ovinta_display, "-window", "root", path], check=True,
-                       timeout=60, env={"PATH": os.environ["PATH"], "HOME": os.path.dirname(path)})
-    left, top = page.execute("return [window.screenX + window.outerWidth - window.innerWidth, "
-                             "window.screenY + window.outerHeight - window.innerHeight];")
-    return left, top
-
-
 def ink_pixels(page, path):
     """How many pixels inside the result's frame are ink: far from its
     ground, the commonest colour there, whichever colours the two are."""
     left, top, width, height = page.execute("""const r = control('lblResult').getBoundingClientRect();
         return [r.left, r.top, r.width, r.height];""")
     ratio = page.execute("return devicePixelRatio;")
-    origin_x, origin_y = screenshot(page, path)
+    origin_x, origin_y = engine_pixels.screenshot(page, ENGINE, path)
     inset = 3  # the frame and the pixel it may blend into
     crop = f"{round((width - 2 * inset) * ratio)}x{round((height - 2 * inset) * ratio)}" \
            f"+{round(origin_x + (left + inset) * ratio)}+{round(origin_y + (top + inset) * ratio)}"
@@ -144,40 +123,23 @@ def widest_ceiling_fits(page):
                   f"the widest ceiling {text!r} fits in bold: {needed:.1f} of {room} CSS pixels")
 
 
-def emulate(driver, scheme, forced=False):
-    """The visitor's scheme in Chromium, and whether a contrast theme forces
-    its colours; the page follows once its window's ground has changed."""
-    features = [{"name": "prefers-color-scheme", "value": scheme},
-                {"name": "forced-colors", "value": "active" if forced else "none"}]
-    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": features})
-
-
 if ENGINE == "chromium":
     with session.served(sys.argv[1]) as (driver, server, scratch):
         page = session.Page(driver, server.origin)
         for scheme, forced in (("light", False), ("dark", False), ("light", True), ("dark", True)):
-            emulate(driver, scheme, forced)
-            web.wait_for(driver, f"return matchMedia('(prefers-color-scheme: {scheme})').matches && "
-                                 f"matchMedia('(forced-colors: active)').matches == {str(forced).lower()};",
-                         f"the {scheme} scheme")
+            engine_pixels.emulate_in_chromium(driver, scheme, forced)
             ceiling_and_computed(page, scheme, scratch, forced)
         # The contrast theme ends while the ceiling shows: its red comes back.
         page.press("Left")
         page.result_until("2344 KBit/S")
-        emulate(driver, "dark")
+        engine_pixels.emulate_in_chromium(driver, "dark")
         expect_ceiling_red(page, "dark, once forced colours have ended at the ceiling")
         widest_ceiling_fits(page)
 elif ENGINE == "firefox":
     with session.served(sys.argv[1]) as (driver, server, scratch):
         page = session.Page(driver, server.origin)
         for scheme in ("light", "dark"):
-            driver.command("Marionette:SetContext", {"value": "chrome"})
-            driver.execute_script("Services.prefs.setIntPref("
-                                  "'layout.css.prefers-color-scheme.content-override', arguments[0]);",
-                                  0 if scheme == "dark" else 1)
-            driver.command("Marionette:SetContext", {"value": "content"})
-            web.wait_for(driver, f"return matchMedia('(prefers-color-scheme: {scheme})').matches;",
-                         f"the {scheme} scheme")
+            engine_pixels.prefer_in_firefox(driver, scheme)
             ceiling_and_computed(page, scheme, scratch)
         widest_ceiling_fits(page)
 else:

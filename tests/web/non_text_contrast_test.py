@@ -1,0 +1,206 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Every part that tells a control or its state stands out of its own ground
+at 3:1 (WCAG 1.4.11) in the pixels the engine draws, light and dark: each
+scroll bar's arrows against their buttons, each thumb against its trough by
+its edges or its fill, each check box's box against the window's face (ticked
+and not) and its tick against the box, and the list's box or its arrow. The
+fields and the result stay sunken boxes: their shadow edges, above and to the
+left, stand out of the face at 1.5:1. Under forced colours (Chromium) the
+parts take the theme's own colours, and the page none of its own.
+  non_text_contrast_test.py PAGE_FOLDER chromium|firefox|webkit
+"""
+import collections
+import os
+import sys
+
+import engine_pixels
+import page_session as web
+
+ENGINE = sys.argv[2]
+checks = web.Checks()
+PART_CONTRAST = 3.0
+EDGE_CONTRAST = 1.5
+BARS = ("scrCDSize", "scrMPGSize")
+BOXES = ("cbStream(1)", "cbStream(2)")
+SUNKEN = ("txtCDSize", "txtMPGSize", "txtMPEGSizeinSec", "lblResult")
+
+# Each part's rectangle in whole CSS pixels of the viewport: [left, top,
+# width, height]; a thumb's from its bar's value, as start.js finds it.
+RECTS = """
+const whole = r => [Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height)];
+const rect = element => whole(element.getBoundingClientRect());
+const thumbWidth = bar => {
+    const probe = document.createElement('i');
+    probe.style.position = 'absolute';
+    probe.style.width = 'var(--thumb-width)';
+    bar.append(probe);
+    const width = probe.getBoundingClientRect().width;
+    probe.remove();
+    return width;
+};
+const parts = {};
+for (const name of %s) {
+    const bar = control(name), input = bar.querySelector('input'), box = input.getBoundingClientRect();
+    const width = thumbWidth(bar);
+    const left = box.left + (input.value - input.min) / (input.max - input.min) * (box.width - width);
+    parts[name] = {left: rect(bar.querySelector('.arrow.left')), right: rect(bar.querySelector('.arrow.right')),
+                   trough: rect(input), thumb: whole({left, top: box.top, width, height: box.height})};
+}
+for (const name of %s) parts[name] = rect(control(name).querySelector('input'));
+for (const name of ['cbAudioBR', ...%s]) parts[name] = rect(control(name));
+return parts;
+""" % (list(BARS), list(BOXES), list(SUNKEN))
+
+
+def ratio(a, b):
+    return web.contrast(a, b)
+
+
+def commonest(pixels):
+    return collections.Counter(pixels).most_common(1)[0][0]
+
+
+def strongest(pixels, ground, least):
+    """The contrast with `ground` that `least` of the pixels reach: a part's
+    own colour, not one stray pixel of its smoothed edge."""
+    return sorted((ratio(pixel, ground) for pixel in pixels), reverse=True)[least - 1]
+
+
+def ring_ground(picture, left, top, width, height, gap=2, depth=2):
+    """The commonest colour in a ring `gap` pixels outside a rectangle: the
+    ground it lies on."""
+    ring = []
+    for d in range(gap, gap + depth):
+        ring += picture.area(left - d - 1, top - d - 1, width + 2 * d + 2, 1)
+        ring += picture.area(left - d - 1, top + height + d, width + 2 * d + 2, 1)
+        ring += picture.area(left - d - 1, top - d, 1, height + 2 * d)
+        ring += picture.area(left + width + d, top - d, 1, height + 2 * d)
+    return commonest(ring)
+
+
+def side_contrasts(picture, rect, ground):
+    """How a box stands out of `ground` on each side: along its middle row
+    and column, the strongest of the outermost pixels (from one outside its
+    rectangle to two inside), whether its edge or its fill does it."""
+    left, top, width, height = rect
+    middle_x, middle_y = left + width // 2, top + height // 2
+    sides = {"left": [picture.at(left + d, middle_y) for d in range(-1, 3)],
+             "right": [picture.at(left + width - 1 - d, middle_y) for d in range(-1, 3)],
+             "top": [picture.at(middle_x, top + d) for d in range(-1, 3)],
+             "bottom": [picture.at(middle_x, top + height - 1 - d) for d in range(-1, 3)]}
+    return {side: max(ratio(pixel, ground) for pixel in pixels) for side, pixels in sides.items()}
+
+
+def arrow(picture, rect):
+    """A bar's arrow against its button: the button's commonest colour inside
+    its edges, and the contrast that its triangle's core reaches there."""
+    left, top, width, height = rect
+    inside = picture.area(left + 2, top + 2, width - 4, height - 4)
+    button = commonest(inside)
+    return strongest(inside, button, 6), button
+
+
+def thumb(picture, trough_rect, thumb_rect):
+    """A thumb against its trough: the trough's commonest colour beside the
+    thumb, and the contrasts of the thumb's fill and of its edges, each
+    side's the strongest of the two columns at that edge."""
+    left, top, width, height = trough_rect
+    t_left, _, t_width, _ = thumb_rect
+    rows = range(top + 2, top + height - 2)
+    trough = commonest([picture.at(x, y) for y in rows for x in range(left, left + width)
+                        if not t_left - 2 <= x < t_left + t_width + 2])
+    column = lambda x: commonest([picture.at(x, y) for y in rows])
+    fill = commonest(picture.area(t_left + 2, top + 2, t_width - 4, height - 4))
+    edges = [max(ratio(column(x), trough) for x in range(edge - 2, edge + 2))
+             for edge in (t_left, t_left + t_width)]
+    return ratio(fill, trough), edges, trough
+
+
+def check_box(picture, rect, face):
+    """A box against the face: its weakest side; and inside it, its fill and
+    the contrast its tick's strokes reach on that fill."""
+    left, top, width, height = rect
+    inside = picture.area(left + 2, top + 2, width - 4, height - 4)
+    fill = commonest(inside)
+    return min(side_contrasts(picture, rect, face).values()), strongest(inside, fill, 8), fill
+
+
+def list_box(picture, rect, face):
+    """The list against the face: its weakest side, and its arrow, at its
+    right end, against the list's own ground there."""
+    left, top, width, height = rect
+    end = picture.area(left + width - 20, top + 3, 17, height - 6)
+    ground = commonest(end)
+    return min(side_contrasts(picture, rect, face).values()), strongest(end, ground, 6)
+
+
+def shadow_edges(picture, rect, face):
+    """A sunken box's shadow edges, its top row and left column along their
+    middle halves, against the face: the weaker of the two."""
+    left, top, width, height = rect
+    top_row = commonest(picture.area(left + width // 4, top, width // 2, 1))
+    left_column = commonest(picture.area(left, top + height // 4, 1, height // 2))
+    return min(ratio(top_row, face), ratio(left_column, face)), top_row, left_column
+
+
+def set_boxes(page, ticked):
+    """Both boxes ticked or not, by clicks, as a visitor sets them; then the
+    pointer away from the window, and the focus off the boxes, so that
+    each part shows as it rests."""
+    for box in BOXES:
+        if page.execute(f"return control({box!r}).querySelector('input').checked;") != ticked:
+            page.click(box)
+    page.click_at(-4, -4)
+    page.execute("document.activeElement.blur();")
+    web.wait_for(page.driver, web.FIND_WINDOW + "return [%s].every(name => control(name).querySelector('input')"
+                 ".checked == %s);" % (", ".join(repr(b) for b in BOXES), str(ticked).lower()),
+                 f"both boxes {'ticked' if ticked else 'unticked'}")
+
+
+def measure(page, what, scratch):
+    """Every part's figures in one scheme, each against its bound."""
+    def expect(figure, bound, description):
+        checks.expect(figure >= bound, f"{what}: {description}")
+    rects = page.execute(RECTS)
+    set_boxes(page, False)
+    unticked = engine_pixels.Picture(page, ENGINE, os.path.join(scratch, "unticked.png"))
+    set_boxes(page, True)
+    picture = engine_pixels.Picture(page, ENGINE, os.path.join(scratch, "ticked.png"))
+    for bar in BARS:
+        for side in ("left", "right"):
+            figure, button = arrow(picture, rects[bar][side])
+            expect(figure, PART_CONTRAST, f"{bar}'s {side} arrow at {figure:.2f}:1 on its button {button}")
+        fill, edges, trough = thumb(picture, rects[bar]["trough"], rects[bar]["thumb"])
+        expect(max(fill, min(edges)), PART_CONTRAST, f"{bar}'s thumb on its trough {trough}: fill at {fill:.2f}:1, "
+                                                     f"edges at {edges[0]:.2f} and {edges[1]:.2f}:1")
+    for box in BOXES:
+        face = ring_ground(unticked, *rects[box])
+        side, _, _ = check_box(unticked, rects[box], face)
+        expect(side, PART_CONTRAST, f"{box}'s box unticked at {side:.2f}:1 on the face {face}")
+        face = ring_ground(picture, *rects[box])
+        side, tick, fill = check_box(picture, rects[box], face)
+        expect(min(side, tick), PART_CONTRAST, f"{box}'s box ticked at {side:.2f}:1 on the face {face}, "
+                                               f"its tick at {tick:.2f}:1 on its fill {fill}")
+    face = ring_ground(picture, *rects["cbAudioBR"])
+    side, arrow_figure = list_box(picture, rects["cbAudioBR"], face)
+    expect(max(side, arrow_figure), PART_CONTRAST, f"the list's box at {side:.2f}:1 on the face {face}, "
+                                                   f"its arrow at {arrow_figure:.2f}:1")
+    for name in SUNKEN:
+        face = ring_ground(picture, *rects[name])
+        figure, top_row, left_column = shadow_edges(picture, rects[name], face)
+        expect(figure, EDGE_CONTRAST, f"{name}'s shadow edges {top_row} and {left_column} at {figure:.2f}:1 "
+                                      f"on the face {face}")
+
+
+# The colours the page's program sets where the scheme's own fall short.
+OWN_COLOURS = ("--part-edge", "--box-edge", "--tick", "--sunken-style", "--sunken-shadow", "--sunken-light")
+
+for page, scheme, forced, scratch in engine_pixels.in_each_scheme(ENGINE, sys.argv[1]):
+    what = f"{ENGINE}, {scheme}{' under forced colours' if forced else ''}"
+    measure(page, what, scratch)
+    if forced:
+        own = page.execute("const style = window_element().style;"
+                           f"return {list(OWN_COLOURS)}.filter(name => style.getPropertyValue(name));")
+        checks.expect(not own, f"{what}: the theme's own colours, none of the page's ({own})")
+checks.exit()
