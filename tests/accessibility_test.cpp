@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
+#include "platform.h"
 #include "spoken_announcement.h"
+#include "spoken_words.h"
 #include "window_behaviour.h"
 #include "window_design.h"
 #include "window_controls.h"
@@ -24,24 +26,14 @@ namespace {
 
 // Collects what the window tells assistive technology.
 QList<QPair<QObject*, QAccessible::Event>> AccessibilityEvents;
-// What the window's notification says, as each platform's bridge hears it:
-// AT-SPI as the notification appears, UI Automation as a value change whose
-// value is a text.
+// What the window says to screen readers, as this build's bridge hears it.
 QStringList Spoken;
 
 void RecordEvent(QAccessibleEvent* event) {
     AccessibilityEvents.append({event->object(), event->type()});
-    QAccessibleInterface* source = event->accessibleInterface();
-    if (!source || source->role() != QAccessible::Notification) {
-        return;
-    }
-    if (event->type() == QAccessible::ObjectShow) {
-        Spoken.append(source->text(QAccessible::Name));
-    } else if (event->type() == QAccessible::ValueChanged) {
-        const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-        if (value.typeId() == QMetaType::QString) {
-            Spoken.append(value.toString());
-        }
+    const QString words = SpokenWords(*event);
+    if (!words.isNull()) {
+        Spoken.append(words);
     }
 }
 
@@ -56,12 +48,6 @@ bool TimersStartedSoFarHaveFired() {
     QObject::connect(&marker, &QTimer::timeout, [&fired] { fired = true; });
     marker.start(0);
     return QTest::qWaitFor([&fired] { return fired; });
-}
-
-// Windows screen readers read a list's name and choice as it takes the focus,
-// and Qt sends each new choice itself; Orca reads neither.
-bool ScreenReaderReadsTheListsChoice() {
-    return QGuiApplication::platformName() == QLatin1String("windows");
 }
 
 }  // namespace
@@ -266,7 +252,7 @@ class AccessibilityTest : public QObject {
         auto* list = control(QStringLiteral("cbAudioBR"));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        const bool readByTheScreenReader = ScreenReaderReadsTheListsChoice();
+        const bool readByTheScreenReader = ovinta::platform::ScreenReadersReadListChoices();
         QStringList expected;
         Spoken.clear();
 

@@ -7,11 +7,12 @@
 # their runtime folder or home, and nothing that the tests started is left.
 # Once with XDG_RUNTIME_DIR set, once without, where services fall back to
 # the home folder.
-#   contributor_desktop_test.sh TESTS_DIR PROGRAM CLOSER
+#   contributor_desktop_test.sh TESTS_DIR PROGRAM CLOSER WAY (screen_reader_test.sh's)
 set -euo pipefail
 tests=$1
 program=$2
 closer=$3
+way=$4
 for tool in orca xdotool /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
@@ -140,7 +141,7 @@ for runtime_folder in set unset; do
         fi
     }
     run_test 120 "the program test" "$tests/program_closes_cleanly.sh" "$program" "$closer"
-    run_test 240 "the screen-reader test" "$tests/screen_reader_test.sh" "$program"
+    run_test 240 "the screen-reader test" "$tests/screen_reader_test.sh" "$program" "$way"
 
     [[ -S $accessibility_bus && $(stat -c %i "$accessibility_bus") == "$bus_inode" ]] ||
         { echo "  the desktop's accessibility bus was replaced or removed"; fail=1; }

@@ -3,10 +3,16 @@
 # Runs the screen reader Orca beside the program in a private desktop session
 # (X server, session bus and the AT-SPI bus it starts), drives the window with
 # real key presses and checks what Orca says: the lines it logs as SPEECH
-# OUTPUT are what a blind user hears.
-#   screen_reader_test.sh PROGRAM
+# OUTPUT are what a blind user hears. Each new result and each rate the list
+# shows are said once; where the program speaks through an announcement, no
+# role word comes with them.
+#   screen_reader_test.sh PROGRAM WAY
+# WAY is how the program hands Orca its words: announcement (Qt 6.8 and
+# later) or notification (a notification shown anew, which Orca 43 says
+# with its role).
 set -euo pipefail
 program=$1
+way=$2
 
 command -v orca >/dev/null && command -v xdotool >/dev/null || { echo "orca or xdotool is not installed"; exit 77; }
 # Orca runs once per user: it looks for other processes named orca of the
@@ -38,27 +44,61 @@ found_window() {
 wait_until 30 "the window titled Ovinta to appear" found_window
 within 10 "the window to take the focus" "${desktop_env[@]}" LANG=C.UTF-8 xdotool windowfocus --sync "$window"
 
+# Orca speaks in the order the events reach it: once the words of a key have
+# come, no late repeat of the key before is on its way. So what a key must
+# say once is counted as the next key's words come, up to them.
+once_from=0
+once_texts=()
+said_once() {  # TEXT...: each of them once, in the words of the last key
+    once_texts=("$@")
+}
+times_said() {  # FROM TEXT: how many lines after line FROM of the log, up to the last matched, hold TEXT
+    grep -n -F "SPEECH OUTPUT: '" "$spoken" | awk -F: -v after="$1" -v upto="$checked" '$1 > after && $1 <= upto' |
+        grep -c -w -F -- "$2" || true
+}
+step() {  # KEY TEXT...: the key, then a line holding each TEXT, in any order
+    local from=$checked text times
+    press "$1"
+    expect_spoken_in_any_order "${@:2}"
+    for text in "${once_texts[@]}"; do
+        times=$(times_said "$once_from" "$text")
+        if [[ $times -ne 1 ]]; then
+            echo "Orca said \"$text\" $times times, not once"
+            show_spoken
+            exit 1
+        fi
+    done
+    once_from=$from
+    once_texts=()
+}
+
 expect_spoken "Länge des Rohlings in Sekunden"
-press Right
-expect_spoken "4801"
-expect_spoken "Video-Bitrate 1562 KBit/S"
-press End
-expect_spoken "7200"
-expect_spoken "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate"
-press Tab
-expect_spoken "Audio 1"
-press space
-expect_spoken "not checked"
-expect_spoken "Obergrenze 2472 KBit/S"
-press Tab
-expect_spoken "Audio 2"
-press Tab
-expect_spoken "Länge des MPEG-Streams in Sekunden"
-press Tab
-expect_spoken "Bitrate Audio"
-expect_spoken "128 KBit/S"
-press Down
-expect_spoken "160 KBit/S, Obergrenze 2440 KBit/S"
-press Home
-expect_spoken "112 KBit/S, Obergrenze 2488 KBit/S"
-echo "Orca spoke every new result, the ceiling and the chosen rate"
+step Right "4801" "Video-Bitrate 1562 KBit/S"
+said_once "Video-Bitrate 1562 KBit/S"
+step End "7200" "Obergrenze 2344 KBit/S statt der zu hohen errechneten Video-Bitrate"
+said_once "Obergrenze 2344 KBit/S"
+step Tab "Audio 1"
+step space "not checked" "Obergrenze 2472 KBit/S"
+said_once "Obergrenze 2472 KBit/S"
+step Tab "Audio 2"
+step Tab "Länge des MPEG-Streams in Sekunden"
+# Orca names the list by its label; the rate it shows comes from Orca where
+# Orca reads it, else from the program.
+step Tab "Bitrate Audio" "128 KBit/S"
+said_once "128 KBit/S"
+step Down "160 KBit/S" "Obergrenze 2440 KBit/S"
+said_once "160 KBit/S" "Obergrenze 2440 KBit/S"
+step Home "112 KBit/S" "Obergrenze 2488 KBit/S"
+said_once "112 KBit/S" "Obergrenze 2488 KBit/S"
+# Away and back, nothing changed: the rate once more, once.
+step Tab "Länge des Rohlings in Sekunden"
+step shift+Tab "Bitrate Audio" "112 KBit/S"
+said_once "112 KBit/S"
+step Tab "Länge des Rohlings in Sekunden"
+
+if [[ $way == announcement ]] && said | grep -q -i -w -E "notification|Benachrichtigung"; then
+    echo "Orca said the announcement's role"
+    show_spoken
+    exit 1
+fi
+echo "Orca spoke every new result, the ceiling and the chosen rate, each once"
