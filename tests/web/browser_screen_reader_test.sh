@@ -5,9 +5,10 @@
 # bus and the AT-SPI bus it starts), keys pressed through the X server's XTEST
 # as a keyboard presses them, no pointer. The lines Orca logs as SPEECH OUTPUT
 # are what the user hears.
-# In GNOME Web (epiphany-browser, WebKitGTK) Orca 43 says no result, as it
-# reads no live region there (docs/accessibility.md): the walk there hears
-# the controls, their values and states, and nothing twice.
+# In GNOME Web (epiphany-browser, WebKitGTK) neither Orca 43 nor Orca 48
+# says a result, as neither hears a live region there (docs/accessibility.md):
+# the walk there hears the controls, their values and states, and each rate
+# once.
 # With `browse`, the user reads the page instead, line by line with the Down
 # arrow in Orca's browse mode, from the top: the window's rows as drawn.
 #   browser_screen_reader_test.sh chromium|firefox-esr|epiphany-browser PAGE_FOLDER [browse]
@@ -106,8 +107,8 @@ if ! (wait_until 60 "the browser's window to appear and take the focus" focus_br
     exit 1
 fi
 # What Orca says beside Chromium and Firefox; beside GNOME Web, where it
-# reads no live region and has no focus mode of its own to announce, it
-# says none of it.
+# hears no live region (and Orca 43 has no focus mode to announce), it need
+# say none of it.
 expect_spoken_in_web_script() {  # WORDS
     [[ $browser == epiphany-browser ]] || expect_spoken "$@"
 }
@@ -115,11 +116,6 @@ expect_spoken_in_web_script() {  # WORDS
 wait_until 90 "the page to show its window" test -e "$scratch/shown"
 expect_spoken_in_web_script "Ovinta ist bereit" 60
 
-# Orca reads the page as it loads: with its reading on load turned off, the
-# line where its caret rests, once the browser says the document is no
-# longer busy. What that line holds depends on the page's order and on how
-# far the page had laid itself out: the test lets Orca finish, whatever it
-# reads, as a user would, and the first Tab goes on from where Orca is.
 # The object events Orca has begun and finished handling, in one form for
 # Orca 43 and 48, whose logs tell them apart, each with its line in the log:
 #   LINE|begun|EVENT|DETAIL|ROLE|NAME   and   LINE|handled|EVENT
@@ -138,6 +134,11 @@ object_events() {
              /^handled\|/ { print line "|" $0; next }
              { print line "|begun|" $0 }'
 }
+# Orca reads the page as it loads: with its reading on load turned off, the
+# line where its caret rests, once the browser says the document is no
+# longer busy. What that line holds depends on the page's order and on how
+# far the page had laid itself out: the test lets Orca finish, whatever it
+# reads, as a user would, and the first Tab goes on from where Orca is.
 document_busy_handled() {  # whether Orca has handled the page's last change to not busy
     object_events | awk -F'|' '$2 == "begun" { pending = ($3 == "object:state-changed:busy" && $4 == 0 &&
                                                           $5 == "document web" && $6 == "Ovinta") }
