@@ -5,9 +5,10 @@
 # bus and the AT-SPI bus it starts), keys pressed through the X server's XTEST
 # as a keyboard presses them, no pointer. The lines Orca logs as SPEECH OUTPUT
 # are what the user hears.
-# In GNOME Web (epiphany-browser, WebKitGTK) Orca 43 says no result, as it
-# reads no live region there (docs/accessibility.md): the walk there hears
-# the controls, their values and states, and nothing twice.
+# In GNOME Web (epiphany-browser, WebKitGTK) neither Orca 43 nor Orca 48
+# says a result, as neither hears a live region there (docs/accessibility.md):
+# the walk there hears the controls, their values and states, and each rate
+# once.
 # With `browse`, the user reads the page instead, line by line with the Down
 # arrow in Orca's browse mode, from the top: the window's rows as drawn.
 #   browser_screen_reader_test.sh chromium|firefox-esr|epiphany-browser PAGE_FOLDER [browse]
@@ -79,7 +80,11 @@ case $browser in
             --profile "$scratch/profile" --width 640 --height 480 "$url" >"$scratch/browser.out" 2>&1 &
         ;;
     epiphany-browser)
-        "${desktop_env[@]}" epiphany-browser --private-instance --profile="$scratch/profile" \
+        # GNOME Web 48 asks first to be the default browser, in a bar that
+        # Orca reads; its settings, in a file of the test's own, say no.
+        mkdir -p "$scratch/config/glib-2.0/settings"
+        printf '[org/gnome/epiphany]\nask-for-default=false\n' >"$scratch/config/glib-2.0/settings/keyfile"
+        "${desktop_env[@]}" GSETTINGS_BACKEND=keyfile epiphany-browser --private-instance --profile="$scratch/profile" \
             "$url" >"$scratch/browser.out" 2>&1 &
         ;;
     *) echo "no browser $browser: chromium, firefox-esr or epiphany-browser"; exit 2 ;;
@@ -102,8 +107,8 @@ if ! (wait_until 60 "the browser's window to appear and take the focus" focus_br
     exit 1
 fi
 # What Orca says beside Chromium and Firefox; beside GNOME Web, where it
-# reads no live region and has no focus mode of its own to announce, it
-# says none of it.
+# hears no live region (and Orca 43 has no focus mode to announce), it need
+# say none of it.
 expect_spoken_in_web_script() {  # WORDS
     [[ $browser == epiphany-browser ]] || expect_spoken "$@"
 }
@@ -111,16 +116,34 @@ expect_spoken_in_web_script() {  # WORDS
 wait_until 90 "the page to show its window" test -e "$scratch/shown"
 expect_spoken_in_web_script "Ovinta ist bereit" 60
 
+# The object events Orca has begun and finished handling, in one form for
+# Orca 43 and 48, whose logs tell them apart, each with its line in the log:
+#   LINE|begun|EVENT|DETAIL|ROLE|NAME   and   LINE|handled|EVENT
+# Orca 43 names an event's object on the line after the event; Orca 48 names
+# it in the line that takes it from its queue.
+object_events() {
+    sed -nE "=
+             s/^.* - OBJECT EVENT: (object:[^ ]+) \(([-0-9]+),.*/=\1|\2/p
+             s/^ *app\.name='[^']*' name='([^']*)' role='([^']*)'.*/+\2|\1/p
+             s/^.* - EVENT MANAGER: Dequeued (object:[^ ]+) for \[([^]:]+)(: '(.*)')?\] in .* \(([-0-9]+), [-0-9]+, .*\) priority: .*/\1|\5|\2|\4/p
+             s/^\^{5} PROCESS OBJECT EVENT (object:[^ ]+) \^{5}.*/handled|\1/p
+             s/^\^{5} FINISHED PRIORITY-[0-9]+ OBJECT EVENT (OBJECT:[^ ]+) \^{5}.*/handled|\L\1/p" "$spoken" |
+        awk '/^[0-9]+$/ { line = $0; next }
+             /^=/ { pending = line "|begun|" substr($0, 2); next }
+             /^\+/ { if (pending != "") print pending "|" substr($0, 2); pending = ""; next }
+             /^handled\|/ { print line "|" $0; next }
+             { print line "|begun|" $0 }'
+}
 # Orca reads the page as it loads: with its reading on load turned off, the
 # line where its caret rests, once the browser says the document is no
 # longer busy. What that line holds depends on the page's order and on how
 # far the page had laid itself out: the test lets Orca finish, whatever it
 # reads, as a user would, and the first Tab goes on from where Orca is.
 document_busy_handled() {  # whether Orca has handled the page's last change to not busy
-    awk "/OBJECT EVENT: object:state-changed:busy \\(0,/ { pending = 1; next }
-         pending == 1 { pending = (/name='Ovinta' role='document web'/) ? 2 : 0; next }
-         pending == 2 && /\\^\\^\\^\\^\\^ PROCESS OBJECT EVENT object:state-changed:busy/ { done = 1; pending = 0 }
-         END { exit !done }" "$spoken"
+    object_events | awk -F'|' '$2 == "begun" { pending = ($3 == "object:state-changed:busy" && $4 == 0 &&
+                                                          $5 == "document web" && $6 == "Ovinta") }
+                               pending && $2 == "handled" && $3 == "object:state-changed:busy" { done = 1; pending = 0 }
+                               END { exit !done }'
 }
 wait_until 60 "Orca to read the loaded page" document_busy_handled
 # As a user lets Orca finish before the next key: until its log has stood
@@ -134,8 +157,8 @@ wait_until 30 "Orca to finish reading the loaded page" log_stands_still
 # No control has taken the focus by itself: Orca was told of none. (It may
 # read a field's role in the line at its caret; that is no focus.)
 focused_controls() {  # AFTER_LINE: the page's controls that took the focus after that line of the log
-    awk -v after="$1" "NR > after && /OBJECT EVENT: object:state-changed:focused \\(1,/ { next_line = NR + 1 }
-         NR == next_line && /name='(Länge des|Audio [12]|Bitrate Audio).* role='(slider|check box|combo box|entry|list box)'/ { print }" "$spoken"
+    object_events | awk -F'|' -v after="$1" '$1 > after && $2 == "begun" && $3 == "object:state-changed:focused" &&
+        $4 == 1 && $6 ~ /^(Länge des|Audio [12]|Bitrate Audio)/ && $5 ~ /^(slider|check box|combo box|entry|list box)$/'
 }
 focused_before_keys=$(focused_controls 0)
 if [[ -n $focused_before_keys ]]; then
@@ -153,13 +176,12 @@ press() {  # KEY: one key pressed and let go through XTEST, as a keyboard does
     within 10 "the key $1 to be pressed" "${desktop_env[@]}" LANG=C.UTF-8 xdotool key --clearmodifiers "$1"
 }
 
-# Whether Orca has handled a focus event since the last key (ROLE: of that role).
-focus_handled_since_key() {  # [ROLE]
-    awk -v after="$log_lines_at_key" -v role="${1:-}" \
-        "NR > after && /OBJECT EVENT: object:state-changed:focused \\(1,/ { next_line = NR + 1 }
-         NR == next_line && index(\$0, \"role='\" role) { pending = 1 }
-         pending && /\\^\\^\\^\\^\\^ PROCESS OBJECT EVENT object:state-changed:focused/ { found = 1 }
-         END { exit !found }" "$spoken"
+# Whether Orca has handled a focus event since the last key.
+focus_handled_since_key() {
+    object_events | awk -F'|' -v after="$log_lines_at_key" \
+        '$1 > after && $2 == "begun" && $3 == "object:state-changed:focused" && $4 == 1 { pending = 1 }
+         pending && $2 == "handled" && $3 == "object:state-changed:focused" { found = 1 }
+         END { exit !found }'
 }
 
 # What Orca says of the control a key gave the focus. Beside a busy Firefox,
@@ -239,7 +261,8 @@ press Tab
 # (Where Am I would say the list's rate again, which the check of rates said
 # once below counts: the list's name is awaited as it comes.)
 expect_spoken "Bitrate Audio combo box"
-expect_spoken "128 KBit/S"
+# Orca 48 says the list's rate in the line of its name, Orca 43 after it.
+[[ $heard == *"128 KBit/S"* ]] || expect_spoken "128 KBit/S"
 press Down
 if [[ $browser == epiphany-browser ]]; then
     expect_spoken "160 KBit/S"
@@ -248,25 +271,24 @@ else
 fi
 # Until here the keys pass each rate once.
 rates_before_the_pop_up=$(said | grep -E "KBit/S" | grep -vE "^(Video-Bitrate|Obergrenze) ")
-if [[ $browser == chromium ]]; then
-    # Chromium's own pop-up of a list takes no arrow key while Orca listens
-    # to the keys (without Orca, it does): the user chooses in the closed
-    # list, as the desktop's list allows too.
-    press Down
-    expect_spoken_in_any_order "192 KBit/S" "Video-Bitrate 1326 KBit/S"
-else
+if [[ $browser == firefox-esr ]]; then
     # The list's own pop-up: the entries as the arrow keys pass them, the
     # choice as Enter takes it.
     press alt+Down
     press Down
     expect_spoken "192 KBit/S"
     press Return
-    expect_spoken_in_web_script "Video-Bitrate 1326 KBit/S"
+    expect_spoken "Video-Bitrate 1326 KBit/S"
+else
+    # Chromium's own pop-up of a list takes no arrow key while Orca listens
+    # to the keys (without Orca, it does); WebKitGTK's list takes them
+    # closed, and GNOME Web 48's moves its choice at Alt+Down already. The
+    # user chooses in the closed list, as the desktop's list allows too.
+    press Down
     if [[ $browser == epiphany-browser ]]; then
-        # WebKitGTK's list takes the arrow keys closed, and opens its pop-up
-        # at Return, a window whose entries are a tree; Orca names it once
-        # the pop-up has the focus, which a busy machine brings late.
-        wait_until 30 "the list's pop-up to take the focus" focus_handled_since_key "tree table"
+        expect_spoken "192 KBit/S"
+    else
+        expect_spoken_in_any_order "192 KBit/S" "Video-Bitrate 1326 KBit/S"
     fi
 fi
 # Past the last control, Tab leaves the window for the browser: nothing of
@@ -279,9 +301,10 @@ press Tab
 # names it; GNOME Web tells Orca of no focus there, and Orca has handled
 # the key once it has logged its release.
 browser_took_the_focus() {
-    awk -v after="$log_lines_before_leaving" "NR > after && /OBJECT EVENT: object:state-changed:focused \\(1,/ { next_line = NR + 1 }
-         NR == next_line && !/name='(Ovinta|Länge des|Audio [12]|Bitrate Audio)/ { found = 1 }
-         END { exit !found }" "$spoken"
+    object_events | awk -F'|' -v after="$log_lines_before_leaving" \
+        '$1 > after && $2 == "begun" && $3 == "object:state-changed:focused" && $4 == 1 &&
+         $6 !~ /^(Ovinta|Länge des|Audio [12]|Bitrate Audio)/ { found = 1 }
+         END { exit !found }'
 }
 tab_handled() {
     tail -n +$((log_lines_before_leaving + 1)) "$spoken" | grep -q "PROCESS ATSPI_KEY_RELEASED_EVENT: 'Tab'"
@@ -306,6 +329,14 @@ echo "Tab past the list left the window: $(said | tail -n +$((lines_before_leavi
 repeated=$( (said | grep -E "^(Video-Bitrate|Obergrenze) "; echo "$rates_before_the_pop_up") | sort | uniq -d)
 if [[ -n $repeated ]]; then
     echo "Orca said these more than once: $repeated"
+    show_spoken
+    exit 1
+fi
+# A result is said as words alone: no role of an object that brought them
+# (Orca 48 says a notification's, and an alert's).
+role_words=$(said | grep -iwE "notification|Benachrichtigung|alert" || true)
+if [[ -n $role_words ]]; then
+    echo "Orca said a role with the words: $role_words"
     show_spoken
     exit 1
 fi
