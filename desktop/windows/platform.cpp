@@ -14,6 +14,9 @@ QString QtTranslationsFolder() {
     return QStringLiteral(":/qt/translations");
 }
 
+// Windows' own style draws the design's controls, in the system's colours.
+void ChooseStyle() {}
+
 // The desktop's own fonts serve.
 void SetUpFonts() {}
 
