@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "design_style.h"
 
+#include "part_frame.h"
 #include "qt_colour.h"
 
 #include <qdrawutil.h>
@@ -13,10 +14,6 @@
 namespace ovinta {
 
 namespace {
-
-QColor Reaching(const QColor& wanted, const QColor& ground, double ratio) {
-    return ToQColor(ColourReaching(ToRgb(wanted), ToRgb(ground), ratio));
-}
 
 QColor Halfway(const QColor& first, const QColor& second) {
     return QColor((first.red() + second.red()) / 2, (first.green() + second.green()) / 2,
@@ -34,16 +31,8 @@ ScrollBarColours ScrollBarColoursOf(const QPalette& palette) {
     const QColor face = palette.color(QPalette::Button);
     const QColor trough = Halfway(face, palette.color(QPalette::Light));
     return {face, palette.color(QPalette::Light), trough,
-            Reaching(palette.color(QPalette::Dark), trough, NonTextContrast),
-            Reaching(palette.color(QPalette::ButtonText), face, NonTextContrast)};
-}
-
-// A frame one pixel wide inside `place`, in whole pixels at any scale.
-void DrawFrame(QPainter& painter, const QRect& place, const QColor& colour) {
-    painter.fillRect(place.left(), place.top(), place.width(), 1, colour);
-    painter.fillRect(place.left(), place.bottom(), place.width(), 1, colour);
-    painter.fillRect(place.left(), place.top(), 1, place.height(), colour);
-    painter.fillRect(place.right(), place.top(), 1, place.height(), colour);
+            ColourReaching(palette.color(QPalette::Dark), trough, NonTextContrast),
+            ColourReaching(palette.color(QPalette::ButtonText), face, NonTextContrast)};
 }
 
 // A raised button of the scroll bar: its face inside an edge that stands out
@@ -84,8 +73,8 @@ void DrawArrow(QPainter& painter, const QRect& button, Qt::ArrowType direction, 
 // The scheme with its dark edge made visible against the face: the shadow
 // edge of a sunken box.
 QPalette WithVisibleShadow(QPalette palette) {
-    palette.setColor(QPalette::Dark, Reaching(palette.color(QPalette::Dark), palette.color(QPalette::Window),
-                                              VisibleEdgeContrast));
+    palette.setColor(QPalette::Dark, ColourReaching(palette.color(QPalette::Dark),
+                                                    palette.color(QPalette::Window), VisibleEdgeContrast));
     return palette;
 }
 
@@ -96,9 +85,10 @@ void DrawCheckBoxIndicator(const QStyleOption& option, QPainter& painter) {
     const QRect box = option.rect;
     painter.save();
     painter.fillRect(box, fill);
-    DrawFrame(painter, box,
-              Reaching(palette.color(QPalette::Dark), palette.color(QPalette::Window), NonTextContrast));
-    const QColor mark = Reaching(palette.color(QPalette::Text), fill, NonTextContrast);
+    DrawFrame(
+        painter, box,
+        ColourReaching(palette.color(QPalette::Dark), palette.color(QPalette::Window), NonTextContrast));
+    const QColor mark = ColourReaching(palette.color(QPalette::Text), fill, NonTextContrast);
     if (option.state & QStyle::State_NoChange) {
         const int inset = std::max(3, box.width() / 4);
         painter.fillRect(box.adjusted(inset, inset, -inset, -inset), mark);

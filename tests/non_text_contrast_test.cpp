@@ -98,6 +98,17 @@ double EdgeContrast(const QImage& image, QPoint from, QPoint step, int depth, QR
     return strongest;
 }
 
+// The first of `count` pixels from `from` in `step`s that reaches `ratio`
+// against `ground`; `from` less a step where none does.
+QPoint FirstReaching(const QImage& image, QPoint from, QPoint step, int count, QRgb ground, double ratio) {
+    for (int index = 0; index < count; ++index, from += step) {
+        if (Ratio(image.pixel(from), ground) >= ratio) {
+            return from;
+        }
+    }
+    return from - step * (count + 1);
+}
+
 // What a scheme's figure is said as, in the test's log: the docs' table.
 void Report(const QWidget* control, const char* part, double contrast) {
     qInfo("%s, %s: %s at %.2f:1", QTest::currentDataTag(), qPrintable(control->objectName()), part, contrast);
@@ -241,7 +252,7 @@ class NonTextContrastTest : public QObject {
             option.initFrom(box);
             const QRect indicator =
                 inWindow(box, box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box));
-            QImage image = drawn();
+            const QImage image = drawn();
             const QRgb face = Commonest(image, inWindow(box, box->rect()));
             const int middle = indicator.center().y();
             const double edge =
@@ -251,15 +262,30 @@ class NonTextContrastTest : public QObject {
             QVERIFY2(edge >= ovinta::NonTextContrast,
                      "a check box's box does not stand out of the face at 3:1");
 
-            const QRect inside = indicator.adjusted(pixels(2), pixels(2), -pixels(2), -pixels(2));
+            // The box as drawn: between its edges on the indicator's middle row and column.
+            const int column = indicator.center().x();
+            const QRect drawnBox(QPoint(FirstReaching(image, {indicator.left(), middle}, {1, 0},
+                                                      indicator.width(), face, ovinta::NonTextContrast)
+                                            .x(),
+                                        FirstReaching(image, {column, indicator.top()}, {0, 1},
+                                                      indicator.height(), face, ovinta::NonTextContrast)
+                                            .y()),
+                                 QPoint(FirstReaching(image, {indicator.right(), middle}, {-1, 0},
+                                                      indicator.width(), face, ovinta::NonTextContrast)
+                                            .x(),
+                                        FirstReaching(image, {column, indicator.bottom()}, {0, -1},
+                                                      indicator.height(), face, ovinta::NonTextContrast)
+                                            .y()));
+            QVERIFY2(indicator.contains(drawnBox), "a check box's box has no edge at 3:1 on a side");
+            const QRect inside = drawnBox.adjusted(pixels(2), pixels(2), -pixels(2), -pixels(2));
             const QRgb fill = Commonest(image, inside);
             const Standing mark = StandingOut(image, inside, fill, ovinta::NonTextContrast);
             Report(box, "its mark against its box", mark.strongest);
             QVERIFY2(mark.reaching >= 8, "a check box's mark does not stand out of its box at 3:1");
+            // Windows' style fades the mark out.
             box->setChecked(false);
-            image = drawn();
+            QTRY_COMPARE(StandingOut(drawn(), inside, fill, ovinta::NonTextContrast).reaching, 0);
             box->setChecked(true);
-            QCOMPARE(StandingOut(image, inside, fill, ovinta::NonTextContrast).reaching, 0);
         }
     }
 
