@@ -46,11 +46,14 @@ void DrawRaised(QPainter& painter, const QRect& place, const ScrollBarColours& c
     }
 }
 
-// A solid triangle of whole pixels, its tip toward `direction`, a third of
-// the button deep.
+// A solid triangle of whole pixels of the device, its tip toward `direction`,
+// a third of the button deep: even at any scale.
 void DrawArrow(QPainter& painter, const QRect& button, Qt::ArrowType direction, const QColor& colour) {
-    const int depth = std::max(2, (std::min(button.width(), button.height()) + 1) / 3);
-    const QPoint centre = button.center();
+    const QRect place = painter.deviceTransform().mapRect(QRectF(button)).toAlignedRect();
+    painter.save();
+    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+    const int depth = std::max(2, (std::min(place.width(), place.height()) + 1) / 3);
+    const QPoint centre = place.center();
     for (int step = 0; step < depth; ++step) {
         const int half = depth - 1 - step;  // from the base to the tip
         switch (direction) {
@@ -68,6 +71,7 @@ void DrawArrow(QPainter& painter, const QRect& button, Qt::ArrowType direction, 
                 break;
         }
     }
+    painter.restore();
 }
 
 // The scheme with its dark edge made visible against the face: the shadow
