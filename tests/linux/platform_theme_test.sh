@@ -4,8 +4,10 @@
 # scheme, in a private session with a display of its own (GTK's theme needs
 # one). Skipped where the theme's plugin is not installed.
 #   platform_theme_test.sh SCHEME THEMES PROGRAM
-# SCHEME: breeze, breeze-dark (from a kdeglobals of this test's own), gnome or
-# adwaita-dark; THEMES, the folder of Qt's platform theme plugins.
+# SCHEME: breeze, breeze-dark (from a kdeglobals of this test's own), gnome,
+# adwaita-dark or qt6ct-darker (qt6ct's own scheme, in a qt6ct.conf of this
+# test's own that asks for Fusion); THEMES, the folder of Qt's platform
+# theme plugins.
 set -euo pipefail
 scheme=$1
 themes=$2
@@ -13,6 +15,7 @@ program=$3
 case $scheme in
     breeze | breeze-dark) theme=kde plugin=KDEPlasmaPlatformTheme6.so ;;
     gnome | adwaita-dark) theme=gtk3 plugin=libqgtk3.so ;;
+    qt6ct-darker) theme=qt6ct plugin=libqt6ct.so ;;
     *) echo "no scheme $scheme" >&2; exit 2 ;;
 esac
 [[ -e $themes/$plugin ]] || { echo "Qt's $theme platform theme is not installed: $themes/$plugin"; exit 77; }
@@ -35,6 +38,12 @@ case $scheme in
         ;;
     gnome) face='#faf9f8' ;;
     adwaita-dark) face='#323232' environment+=(GTK_THEME=Adwaita:dark) ;;
+    qt6ct-darker)
+        face='#424245'
+        mkdir "$scratch/config/qt6ct"
+        printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+            >"$scratch/config/qt6ct/qt6ct.conf"
+        ;;
 esac
 status=0
 "${desktop_env[@]}" "${environment[@]}" OVINTA_SCHEME_FACE="$face" "$program" || status=$?
