@@ -2,27 +2,14 @@
 // The parts that tell a control and its state, as drawn, against their own
 // ground in each desktop's scheme: a scroll bar's arrows and thumb, a check
 // box's box and mark, the list's arrow, and the sunken boxes' shadow edges.
-#include "application_setup.h"
-#include "main_window.h"
 #include "qt_colour.h"
-#include "window_controls.h"
+#include "window_pixels.h"
+#include "window_test_case.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QHash>
-#include <QImage>
-#include <QLabel>
-#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionSlider>
-#include <QTest>
-
 #include <QtMath>
 
-#include <memory>
-
-using ovinta::MainWindow;
 using ovinta::design::ControlId;
 
 namespace {
@@ -49,25 +36,6 @@ QPalette PaletteOf(const Scheme& scheme) {
 
 double Ratio(QRgb first, QRgb second) {
     return ovinta::ContrastRatio(QColor(first), QColor(second));
-}
-
-// The commonest colour in `area`: the ground a part is drawn on.
-QRgb Commonest(const QImage& image, const QRect& area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb commonest = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            commonest = it.key();
-        }
-    }
-    return commonest;
 }
 
 // How the pixels of `area` stand out of `ground`: the strongest contrast
@@ -116,10 +84,9 @@ void Report(const QWidget* control, const char* part, double contrast) {
 
 }  // namespace
 
-class NonTextContrastTest : public QObject {
+class NonTextContrastTest : public WindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window;
     QPalette desktopPalette;
 
     template <typename T>
@@ -142,18 +109,8 @@ class NonTextContrastTest : public QObject {
         return QRect(QPoint(qRound(area.left() * scale), qRound(area.top() * scale)),
                      QPoint(qRound((area.right() + 1) * scale) - 1, qRound((area.bottom() + 1) * scale) - 1));
     }
-    QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) const {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.subControls = QStyle::SC_All;
-        return inWindow(bar, bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar));
+    QRect scrollBarPart(const QScrollBar* bar, QStyle::SubControl part) const {
+        return inWindow(bar, ScrollBarPart(bar, part));
     }
 
     // After initTestCase, as every _data function runs.
@@ -188,7 +145,6 @@ class NonTextContrastTest : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        ovinta::SetUpApplication(*qApp);
         desktopPalette = QApplication::palette();
         // A run under a desktop's platform theme names the face its scheme
         // must give: else the theme did not load, and Qt's own was measured.
@@ -197,16 +153,6 @@ class NonTextContrastTest : public QObject {
             QCOMPARE(desktopPalette.color(QPalette::Button).name(), face);
         }
     }
-    void init() {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() {
-        window.reset();
-        QApplication::setPalette(desktopPalette);
-    }
-
     // Each bar has an arrow button at each end, its arrow at 3:1 against the
     // button; the thumb stands out of the trough at 3:1 by its edges at both
     // ends, or by its fill.
@@ -330,5 +276,8 @@ class NonTextContrastTest : public QObject {
     }
 };
 
-QTEST_MAIN(NonTextContrastTest)
+int main(int argc, char* argv[]) {
+    return RunWindowTest<NonTextContrastTest>(argc, argv);
+}
+
 #include "non_text_contrast_test.moc"
