@@ -14,6 +14,7 @@ void SetUpApplication(QApplication& application) {
     QApplication::setApplicationDisplayName(QStringLiteral("Ovinta"));
     QGuiApplication::setDesktopFileName(QLatin1String(ApplicationId));
     QApplication::setWindowIcon(CompactDiscIcon());
+    platform::ChooseStyle();
     platform::SetUpFonts();
 
     // Missing translations only leave Qt's few own texts in English.

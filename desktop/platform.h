@@ -20,6 +20,10 @@ void PrepareStart(int argc, char* argv[]);
 // The folder that holds Qt's own German texts.
 QString QtTranslationsFolder();
 
+// Chooses how the window's controls are drawn, once the application exists
+// and whatever style the session asked for.
+void ChooseStyle();
+
 // Makes the fonts the window and Qt's own pop-ups (tool-tips, menus) use
 // known to Qt, once the application exists.
 void SetUpFonts();

@@ -18,4 +18,8 @@ inline double ContrastRatio(const QColor& first, const QColor& second) {
     return ContrastRatio(ToRgb(first), ToRgb(second));
 }
 
+inline QColor ColourReaching(const QColor& wanted, const QColor& ground, double ratio) {
+    return ToQColor(ColourReaching(ToRgb(wanted), ToRgb(ground), ratio));
+}
+
 }  // namespace ovinta

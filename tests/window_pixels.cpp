@@ -11,19 +11,39 @@ int ColourDistance(QRgb first, QRgb second) {
            std::abs(qBlue(first) - qBlue(second));
 }
 
-Ink InkOf(const QImage& image) {
+namespace {
+
+QHash<QRgb, int> ColourCounts(const QImage& image, const QRect& area) {
     QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             ++counts[image.pixel(x, y)];
         }
     }
-    QRgb ground = 0;
+    return counts;
+}
+
+QRgb CommonestOf(const QHash<QRgb, int>& counts) {
+    QRgb commonest = 0;
+    int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > counts.value(ground)) {
-            ground = it.key();
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
         }
     }
+    return commonest;
+}
+
+}  // namespace
+
+QRgb Commonest(const QImage& image, const QRect& area) {
+    return CommonestOf(ColourCounts(image, area));
+}
+
+Ink InkOf(const QImage& image) {
+    const QHash<QRgb, int> counts = ColourCounts(image, image.rect());
+    const QRgb ground = CommonestOf(counts);
     int farthest = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         farthest = std::max(farthest, ColourDistance(it.key(), ground));

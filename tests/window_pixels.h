@@ -10,6 +10,9 @@
 #include <QPoint>
 #include <QRect>
 
+// The commonest colour of `image` inside `area`: the ground a part is drawn on.
+QRgb Commonest(const QImage& image, const QRect& area);
+
 // How far apart two colours are: the sum of their channels' differences, 0 to 765.
 int ColourDistance(QRgb first, QRgb second);
 

@@ -6,6 +6,7 @@
 // what the model gives for its controls as they stand.
 
 #include "main_window.h"
+#include "platform.h"
 #include "window_controls.h"
 
 #include <QApplication>
@@ -57,12 +58,13 @@ class WindowTestCase : public QObject {
 };
 
 // The main of a window test program: on the offscreen platform unless the
-// caller names another.
+// caller names another, in the style the program chooses.
 template <typename Test>
 int RunWindowTest(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ovinta::platform::ChooseStyle();
     Test test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform.h"
+#include "design_style.h"
 #include "platform_choice.h"
 #include "utf8_locale.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QWidget>
 
@@ -20,6 +21,13 @@ void PrepareStart(int argc, char* argv[]) {
 // Debian's qt6-translations-l10n, beside Qt itself.
 QString QtTranslationsFolder() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+// Each desktop's own style draws some of the design's parts otherwise or not
+// at all (Breeze's scroll bars have no arrows, its fields no box): the
+// design's, in the desktop's colours.
+void ChooseStyle() {
+    QApplication::setStyle(new DesignStyle);
 }
 
 // The desktop's own fonts serve.

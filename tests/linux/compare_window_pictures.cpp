@@ -3,13 +3,9 @@
 // size, and every pixel of either within a pixel of one of like colour in
 // the other. FreeType's grey levels at a glyph's edge differ between
 // releases by up to 34 of 255 (measured); a control moved by two pixels or
-// a changed colour differs by far more. The scroll bars are Qt's Fusion
-// style's own drawing, whose borders Qt 6.8 draws up to two pixels otherwise
-// than 6.4 (measured): there a like pixel may lie two pixels away; a missing
-// arrow or thumb is still far from any.
+// a changed colour differs by far more. The controls are the window's own
+// style's drawing, the same on both.
 //   compare_window_pictures ONE.png OTHER.png
-#include "window_design.h"
-
 #include <QImage>
 
 #include <algorithm>
@@ -36,15 +32,6 @@ bool HasALikePixelNear(const QImage& one, const QImage& other, int x, int y, int
     return false;
 }
 
-bool InAScrollBar(int x, int y) {
-    using namespace ovinta::design;
-    return std::any_of(Controls.begin(), Controls.end(), [&](const ControlDesign& control) {
-        const Rect place = ToPixels(control.place);
-        return control.kind == ControlKind::ScrollBar && x >= place.left && x < place.left + place.width &&
-               y >= place.top && y < place.top + place.height;
-    });
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,20 +46,16 @@ int main(int argc, char* argv[]) {
                     other.height());
         return 1;
     }
-    int apart = 0, apartInScrollBars = 0, differing = 0;
+    int apart = 0, differing = 0;
     for (int y = 0; y < one.height(); ++y) {
         for (int x = 0; x < one.width(); ++x) {
             if (one.pixel(x, y) != other.pixel(x, y))
                 ++differing;
-            const bool inAScrollBar = InAScrollBar(x, y);
-            const int reach = inAScrollBar ? 2 : 1;
-            if (HasALikePixelNear(one, other, x, y, reach) && HasALikePixelNear(other, one, x, y, reach))
-                continue;
-            ++(inAScrollBar ? apartInScrollBars : apart);
+            if (!HasALikePixelNear(one, other, x, y, 1) || !HasALikePixelNear(other, one, x, y, 1))
+                ++apart;
         }
     }
-    std::printf("  %dx%d on both, %d pixels differ; %d further than a pixel from a like one outside the scroll "
-                "bars, %d further than two in them (Qt's Fusion style draws them)\n",
-                one.width(), one.height(), differing, apart, apartInScrollBars);
-    return apart == 0 && apartInScrollBars == 0 ? 0 : 1;
+    std::printf("  %dx%d on both, %d pixels differ; %d further than a pixel from a like one\n", one.width(),
+                one.height(), differing, apart);
+    return apart == 0 ? 0 : 1;
 }

@@ -12,20 +12,11 @@ program=$2
 probe=$3
 theme=$4
 
-case $theme in
-    night-sky) face="0 0 0" text="255 255 255" ;;
-    desert) face="255 250 239" text="61 61 61" ;;
-    *) echo "no theme $theme"; exit 2 ;;
-esac
+contrast_theme_colours "$theme" || exit 2
 # One Wine server for the whole test, which ends with the session: one that
 # ends between two clients resets the second's connection.
 wine_step wineserver -p
-for name in ButtonFace Window Menu; do
-    wine_step wine reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$face" /f >/dev/null
-done
-for name in ButtonText WindowText MenuText; do
-    wine_step wine reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$text" /f >/dev/null
-done
+set_system_colours "$face" "$text"
 
 wine_step wine "$program" >/dev/null 2>&1 &
 pid=$!

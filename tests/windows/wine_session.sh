@@ -22,6 +22,28 @@ design_place() {  # NAME
     sed -nE "s/.*\\{\"$1\", \\{([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\\}.*/\\1 \\2 \\3 \\4/p" \
         "$(dirname "${BASH_SOURCE[0]}")/../design_places.h"
 }
+# The window's ground and text in one of Windows 11's contrast themes, as
+# Microsoft documents them: sets `face` and `text`, each "RED GREEN BLUE".
+contrast_theme_colours() {  # aquatic|desert|dusk|night-sky
+    case $1 in
+        aquatic) face="32 32 32" text="255 255 255" ;;
+        desert) face="255 250 239" text="61 61 61" ;;
+        dusk) face="45 50 54" text="255 255 255" ;;
+        night-sky) face="0 0 0" text="255 255 255" ;;
+        *) echo "no contrast theme $1" >&2; return 1 ;;
+    esac
+}
+# A theme's system colours in the prefix's registry: FACE for the window's,
+# buttons' and menus' ground, TEXT for their text, each "RED GREEN BLUE".
+set_system_colours() {  # FACE TEXT
+    local name
+    for name in ButtonFace Window Menu; do
+        wine_step wine reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$1" /f >/dev/null
+    done
+    for name in ButtonText WindowText MenuText; do
+        wine_step wine reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$2" /f >/dev/null
+    done
+}
 end_wine() {
     "${wine_env[@]}" wineserver -k 2>/dev/null || true
     end_session
