@@ -6,7 +6,7 @@ scroll bar's arrows against their buttons, each thumb against its trough by
 its edges or its fill, each check box's box against the window's face (ticked
 and not) and its tick against the box, and the list's box or its arrow. The
 fields and the result stay sunken boxes: their shadow edges, above and to the
-left, stand out of the face at 1.5:1. Under forced colours (Chromium) the
+left, stand out of the face at 1.5:1, darker than their light edge below. Under forced colours (Chromium) the
 parts take the theme's own colours, and the page none of its own.
   non_text_contrast_test.py PAGE_FOLDER chromium|firefox|webkit
 """
@@ -135,13 +135,28 @@ def list_box(picture, rect, face):
     return min(side_contrasts(picture, rect, face).values()), strongest(end, ground, 6)
 
 
-def shadow_edges(picture, rect, face):
-    """A sunken box's shadow edges, its top row and left column along their
-    middle halves, against the face: the weaker of the two."""
+def sunken_edges(picture, rect):
+    """A box's top, left and bottom edges, each the commonest colour along
+    its middle half. (Not its right edge: the first field's lies under its
+    scroll bar's.)"""
     left, top, width, height = rect
-    top_row = commonest(picture.area(left + width // 4, top, width // 2, 1))
-    left_column = commonest(picture.area(left, top + height // 4, 1, height // 2))
-    return min(ratio(top_row, face), ratio(left_column, face)), top_row, left_column
+    row = lambda y: commonest(picture.area(left + width // 4, y, width // 2, 1))
+    return {"top": row(top), "left": commonest(picture.area(left, top + height // 4, 1, height // 2)),
+            "bottom": row(top + height - 1)}
+
+
+def sunken(edges, face):
+    """What keeps a box from looking sunken: its shadow edges (top, left)
+    must stand out of the face at 1.5:1 and be darker than its light edge
+    (bottom), as a box lit from the top left is. Any face allows that: on
+    one too dark for a darker shadow, both are lighter, the light edge more."""
+    faults = []
+    for side in ("top", "left"):
+        if ratio(edges[side], face) < EDGE_CONTRAST:
+            faults.append(f"its {side} edge {edges[side]} at {ratio(edges[side], face):.2f}:1")
+        elif web.luminance(edges[side]) >= web.luminance(edges["bottom"]):
+            faults.append(f"its {side} edge {edges[side]} no darker than its bottom edge {edges['bottom']}")
+    return faults
 
 
 def set_boxes(page, ticked):
@@ -188,9 +203,10 @@ def measure(page, what, scratch):
                                                    f"its arrow at {arrow_figure:.2f}:1")
     for name in SUNKEN:
         face = ring_ground(picture, *rects[name])
-        figure, top_row, left_column = shadow_edges(picture, rects[name], face)
-        expect(figure, EDGE_CONTRAST, f"{name}'s shadow edges {top_row} and {left_column} at {figure:.2f}:1 "
-                                      f"on the face {face}")
+        edges = sunken_edges(picture, rects[name])
+        faults = sunken(edges, face)
+        checks.expect(not faults, f"{what}: {name} sunken on the face {face}, its edges {edges}"
+                                  + (f": {'; '.join(faults)}" if faults else ""))
 
 
 # The colours the page's program sets where the scheme's own fall short.
