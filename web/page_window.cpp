@@ -200,17 +200,15 @@ void PageWindow::ApplySchemeColours() {
         }
     }
     // A sunken box is the engine's inset of the scheme's border where that
-    // border is a shadow: nearer the face's strongest ink than the face, and
-    // seen on it. Else (WebKitGTK's white border on its grey face) its
-    // shadow is the nearest colour to the face that is seen there, toward
-    // that ink, and the border its light edge.
-    const Rgb ink = StrongestInkOn(face);
-    const bool borderIsAShadow = ContrastRatio(border, ink) < ContrastRatio(face, ink) &&
-                                 ContrastRatio(border, face) >= VisibleEdgeContrast;
-    if (!borderIsAShadow) {
+    // border is a shadow, darker than the face and seen on it. Else
+    // (WebKitGTK's white border on its grey face, a dark scheme's lighter
+    // one) its shadow is the nearest that is, and its light edge the
+    // scheme's border where that is lighter still, else white.
+    const Rgb shadow = SunkenShadow(border, face);
+    if (shadow != border) {
         style.call<void>("setProperty", std::string("--sunken-style"), std::string("solid"));
-        set("--sunken-shadow", ColourReaching(face, face, VisibleEdgeContrast));
-        set("--sunken-light", border);
+        set("--sunken-shadow", shadow);
+        set("--sunken-light", RelativeLuminance(border) > RelativeLuminance(shadow) ? border : Rgb{255, 255, 255});
     }
 }
 

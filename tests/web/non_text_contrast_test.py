@@ -6,7 +6,8 @@ scroll bar's arrows against their buttons, each thumb against its trough by
 its edges or its fill, each check box's box against the window's face (ticked
 and not) and its tick against the box, and the list's box or its arrow. The
 fields and the result stay sunken boxes: their shadow edges, above and to the
-left, stand out of the face at 1.5:1, darker than their light edge below. Under forced colours (Chromium) the
+left, stand out of the face at 1.5:1, darker than their light edge below
+and, where black is seen on it, than the face. Under forced colours (Chromium) the
 parts take the theme's own colours, and the page none of its own.
   non_text_contrast_test.py PAGE_FOLDER chromium|firefox|webkit
 """
@@ -148,14 +149,18 @@ def sunken_edges(picture, rect):
 def sunken(edges, face):
     """What keeps a box from looking sunken: its shadow edges (top, left)
     must stand out of the face at 1.5:1 and be darker than its light edge
-    (bottom), as a box lit from the top left is. Any face allows that: on
-    one too dark for a darker shadow, both are lighter, the light edge more."""
+    (bottom), as a box lit from the top left is; and darker than the face
+    too, where black is seen on it. On a face darker still, the dimmest
+    edge seen is lighter, and the light edge lighter again."""
     faults = []
+    shadow_below_face = ratio((0, 0, 0), face) >= EDGE_CONTRAST
     for side in ("top", "left"):
         if ratio(edges[side], face) < EDGE_CONTRAST:
             faults.append(f"its {side} edge {edges[side]} at {ratio(edges[side], face):.2f}:1")
         elif web.luminance(edges[side]) >= web.luminance(edges["bottom"]):
             faults.append(f"its {side} edge {edges[side]} no darker than its bottom edge {edges['bottom']}")
+        elif shadow_below_face and web.luminance(edges[side]) >= web.luminance(face):
+            faults.append(f"its {side} edge {edges[side]} no darker than the face")
     return faults
 
 
