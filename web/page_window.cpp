@@ -183,8 +183,9 @@ void PageWindow::ApplySchemeColours() {
     }
     // Each colour the scheme's own where it reaches its ratio, else the
     // nearest that does: a bar's edges on its trough, a box's on the face,
-    // the tick on the box.
-    const Rgb border = ComputedColour(Element(ControlId::txtCDSize), "borderTopColor");
+    // the tick on the box. (The style's own, for the first frame, are the
+    // grounds' text colours: seen there, but heavier than the scheme's.)
+    const Rgb border = ComputedColour(list, "borderTopColor");
     const Rgb trough = GroundOf(FocusTarget(ControlId::scrCDSize));
     const Rgb tick = ComputedColour(list, "color");
     struct PartColour {
@@ -194,10 +195,7 @@ void PageWindow::ApplySchemeColours() {
     for (const auto& [property, own, ground] : {PartColour{"--part-edge", border, trough},
                                                 PartColour{"--box-edge", border, face},
                                                 PartColour{"--tick", tick, field}}) {
-        const Rgb seen = ColourReaching(own, ground, NonTextContrast);
-        if (seen != own) {
-            set(property, seen);
-        }
+        set(property, ColourReaching(own, ground, NonTextContrast));
     }
     // A sunken box is the engine's inset of the scheme's border where that
     // border is a shadow, darker than the face and seen on it. Else
@@ -205,11 +203,13 @@ void PageWindow::ApplySchemeColours() {
     // one) its shadow is the nearest that is, and its light edge the
     // scheme's border where that is lighter still, else white.
     const Rgb shadow = SunkenShadow(border, face);
-    if (shadow != border) {
-        style.call<void>("setProperty", std::string("--sunken-style"), std::string("solid"));
-        set("--sunken-shadow", shadow);
-        set("--sunken-light", RelativeLuminance(border) > RelativeLuminance(shadow) ? border : Rgb{255, 255, 255});
-    }
+    const bool borderIsAShadow = shadow == border;
+    style.call<void>("setProperty", std::string("--sunken-style"),
+                     std::string(borderIsAShadow ? "inset" : "solid"));
+    set("--sunken-shadow", shadow);
+    set("--sunken-light", borderIsAShadow || RelativeLuminance(border) > RelativeLuminance(shadow)
+                              ? border
+                              : Rgb{255, 255, 255});
 }
 
 val PageWindow::Element(ControlId id) const {

@@ -214,14 +214,23 @@ def measure(page, what, scratch):
                                   + (f": {'; '.join(faults)}" if faults else ""))
 
 
-# The colours the page's program sets where the scheme's own fall short.
-OWN_COLOURS = ("--part-edge", "--box-edge", "--tick", "--sunken-style", "--sunken-shadow", "--sunken-light")
+# The colours the page's program sets where the scheme's own fall short:
+# the custom properties on the window's own style, but the texts' colour.
+OWN_COLOURS = """return Array.from(window_element().style)
+    .filter(name => name.startsWith('--') && name != '--window-text');"""
 
 for page, scheme, forced, scratch in engine_pixels.in_each_scheme(ENGINE, sys.argv[1]):
     what = f"{ENGINE}, {scheme}{' under forced colours' if forced else ''}"
     measure(page, what, scratch)
+    own = page.execute(OWN_COLOURS)
     if forced:
-        own = page.execute("const style = window_element().style;"
-                           f"return {list(OWN_COLOURS)}.filter(name => style.getPropertyValue(name));")
         checks.expect(not own, f"{what}: the theme's own colours, none of the page's ({own})")
+        continue
+    # As the first frame shows the parts, before the program runs or where
+    # it cannot: the style's own colours alone. (The next scheme's change
+    # has the program set its own again.) The texts' colour stays, which the
+    # arrows share: no system colour reads on WebKitGTK's dark face.
+    checks.expect(own, f"{what}: the program's own colours set ({own})")
+    page.execute(f"const style = window_element().style; {own!r}.forEach(name => style.removeProperty(name));")
+    measure(page, f"{what}, before its program runs", scratch)
 checks.exit()
