@@ -53,7 +53,8 @@ Rgb ColourReaching(Rgb wanted, Rgb background, double ratio) {
 Rgb SunkenShadow(Rgb wanted, Rgb face) {
     const double faceLuminance = RelativeLuminance(face);
     const auto seenBelowTheFace = [&](Rgb colour) {
-        return RelativeLuminance(colour) < faceLuminance && ContrastRatio(colour, face) >= VisibleEdgeContrast;
+        return RelativeLuminance(colour) < faceLuminance &&
+               ContrastRatio(colour, face) >= VisibleEdgeContrast;
     };
     if (!seenBelowTheFace(ResultBlack)) {
         return ColourReaching(face, face, VisibleEdgeContrast);

@@ -6,6 +6,7 @@
 
 #include <emscripten/bind.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -43,6 +44,22 @@ Rgb ComputedColour(const val& element, const char* part) {
     }
     return {components[0], components[1], components[2]};
 }
+
+// What the program sets on the window for the visitor's scheme: custom
+// properties that the style (ovinta.css) falls back from without them.
+enum class SchemeProperty : std::size_t {
+    WindowText,
+    PartEdge,
+    BoxEdge,
+    Tick,
+    SunkenStyle,
+    SunkenShadow,
+    SunkenLight,
+    Count
+};
+constexpr std::array<const char*, static_cast<std::size_t>(SchemeProperty::Count)> SchemePropertyNames{
+    "--window-text",  "--part-edge",     "--box-edge",    "--tick",
+    "--sunken-style", "--sunken-shadow", "--sunken-light"};
 
 Rgb GroundOf(const val& element) {
     return ComputedColour(element, "backgroundColor");
@@ -161,17 +178,20 @@ void PageWindow::ColourSchemeChanged() {
 void PageWindow::ApplySchemeColours() {
     // The scheme's own colours, read without those set here before.
     const val style = windowElement["style"];
-    const auto set = [&style](const char* property, Rgb colour) {
-        style.call<void>("setProperty", std::string(property), CssColour(colour));
+    const auto setText = [&style](SchemeProperty property, const std::string& value) {
+        style.call<void>("setProperty", std::string(SchemePropertyNames[static_cast<std::size_t>(property)]),
+                         value);
     };
-    for (const char* property : {"--window-text", "--part-edge", "--box-edge", "--tick", "--sunken-style",
-                                 "--sunken-shadow", "--sunken-light"}) {
+    const auto set = [&setText](SchemeProperty property, Rgb colour) {
+        setText(property, CssColour(colour));
+    };
+    for (const char* property : SchemePropertyNames) {
         style.call<void>("removeProperty", std::string(property));
     }
     const Rgb face = GroundOf(windowElement);
     const Rgb text = ComputedColour(windowElement, "color");
     if (LegibleText(text, face) != text) {
-        set("--window-text", LegibleText(text, face));
+        set(SchemeProperty::WindowText, LegibleText(text, face));
     }
     const val list = Element(ControlId::cbAudioBR);
     const Rgb field = GroundOf(list);
@@ -189,12 +209,12 @@ void PageWindow::ApplySchemeColours() {
     const Rgb trough = GroundOf(FocusTarget(ControlId::scrCDSize));
     const Rgb tick = ComputedColour(list, "color");
     struct PartColour {
-        const char* property;
+        SchemeProperty property;
         Rgb own, ground;
     };
-    for (const auto& [property, own, ground] : {PartColour{"--part-edge", border, trough},
-                                                PartColour{"--box-edge", border, face},
-                                                PartColour{"--tick", tick, field}}) {
+    for (const auto& [property, own, ground] :
+         {PartColour{SchemeProperty::PartEdge, border, trough},
+          PartColour{SchemeProperty::BoxEdge, border, face}, PartColour{SchemeProperty::Tick, tick, field}}) {
         set(property, ColourReaching(own, ground, NonTextContrast));
     }
     // A sunken box is the engine's inset of the scheme's border where that
@@ -204,12 +224,11 @@ void PageWindow::ApplySchemeColours() {
     // scheme's border where that is lighter still, else white.
     const Rgb shadow = SunkenShadow(border, face);
     const bool borderIsAShadow = shadow == border;
-    style.call<void>("setProperty", std::string("--sunken-style"),
-                     std::string(borderIsAShadow ? "inset" : "solid"));
-    set("--sunken-shadow", shadow);
-    set("--sunken-light", borderIsAShadow || RelativeLuminance(border) > RelativeLuminance(shadow)
-                              ? border
-                              : Rgb{255, 255, 255});
+    setText(SchemeProperty::SunkenStyle, borderIsAShadow ? "inset" : "solid");
+    set(SchemeProperty::SunkenShadow, shadow);
+    set(SchemeProperty::SunkenLight, borderIsAShadow || RelativeLuminance(border) > RelativeLuminance(shadow)
+                                         ? border
+                                         : Rgb{255, 255, 255});
 }
 
 val PageWindow::Element(ControlId id) const {

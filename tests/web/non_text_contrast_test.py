@@ -20,8 +20,8 @@ import page_session as web
 
 ENGINE = sys.argv[2]
 checks = web.Checks()
-PART_CONTRAST = 3.0
-EDGE_CONTRAST = 1.5
+PART_CONTRAST = web.NON_TEXT_CONTRAST
+EDGE_CONTRAST = web.VISIBLE_EDGE_CONTRAST
 BARS = ("scrCDSize", "scrMPGSize")
 BOXES = ("cbStream(1)", "cbStream(2)")
 SUNKEN = ("txtCDSize", "txtMPGSize", "txtMPEGSizeinSec", "lblResult")

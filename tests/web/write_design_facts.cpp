@@ -64,8 +64,10 @@ int main(int argc, char** argv) {
           << " \"controls\": [";
     const char* separator = "\n";
     for (const DesignPlace& control : DesignPlaces) {
-        facts << separator << "  {\"name\": " << Quoted(control.name) << ", \"place\": " << Numbers(control.place)
-              << ", \"toolTip\": " << (control.toolTip ? Quoted(control.toolTip) : std::string("null")) << "}";
+        facts << separator << "  {\"name\": " << Quoted(control.name)
+              << ", \"place\": " << Numbers(control.place)
+              << ", \"toolTip\": " << (control.toolTip ? Quoted(control.toolTip) : std::string("null"))
+              << "}";
         separator = ",\n";
     }
     facts << "\n ]}\n";
