@@ -184,9 +184,9 @@ def measure(page, what, scratch):
         checks.expect(figure >= bound, f"{what}: {description}")
     rects = page.execute(RECTS)
     set_boxes(page, False)
-    unticked = engine_pixels.Picture(page, ENGINE, os.path.join(scratch, "unticked.png"))
+    unticked = engine_pixels.Picture(page, os.path.join(scratch, "unticked.png"))
     set_boxes(page, True)
-    picture = engine_pixels.Picture(page, ENGINE, os.path.join(scratch, "ticked.png"))
+    picture = engine_pixels.Picture(page, os.path.join(scratch, "ticked.png"))
     for bar in BARS:
         for side in ("left", "right"):
             figure, button = arrow(picture, rects[bar][side])
