@@ -258,7 +258,11 @@ void PageWindow::TabKey(const val& event) {
         const ControlId to = design::NextTabStop(from, backwards);
         if (to != from) {
             event.call<void>("preventDefault");
-            FocusTarget(to).call<void>("focus");
+            // Shown as a key's move, also where the browser would take a
+            // script's move after a click for the pointer's (WebKitGTK).
+            val options = val::object();
+            options.set("focusVisible", true);
+            FocusTarget(to).call<void>("focus", options);
             return;
         }
         // The focus leaves the window: the browser's own Tab takes it on

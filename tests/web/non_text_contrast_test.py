@@ -178,6 +178,25 @@ def set_boxes(page, ticked):
                  f"both boxes {'ticked' if ticked else 'unticked'}")
 
 
+def focus_by_keyboard(page, box):
+    """`box` focused as a visitor reaches it: Shift+Tab from the box after
+    it, in the design's order."""
+    page.execute(f"control({BOXES[1]!r}).querySelector('input').focus();")
+    page.press("Shift+Tab")
+    web.wait_for(page.driver, web.FIND_WINDOW + f"return document.activeElement == control({box!r})"
+                 ".querySelector('input');", f"{box} focused by Shift+Tab")
+
+
+def focus_change(resting, focused, rect, margin=4):
+    """How many pixels in and around a box (`margin` pixels beyond it) its
+    focus turns into a colour 3:1 or more from theirs at rest: its focus
+    indicator as it shows, whatever its shape or colour."""
+    left, top, width, height = rect
+    area = (left - margin, top - margin, width + 2 * margin, height + 2 * margin)
+    return sum(ratio(before, after) >= PART_CONTRAST
+               for before, after in zip(resting.area(*area), focused.area(*area)))
+
+
 def measure(page, what, scratch):
     """Every part's figures in one scheme, each against its bound."""
     def expect(figure, bound, description):
@@ -185,6 +204,8 @@ def measure(page, what, scratch):
     rects = page.execute(RECTS)
     set_boxes(page, False)
     unticked = engine_pixels.Picture(page, os.path.join(scratch, "unticked.png"))
+    focus_by_keyboard(page, BOXES[0])
+    focused = engine_pixels.Picture(page, os.path.join(scratch, "focused.png"))
     set_boxes(page, True)
     picture = engine_pixels.Picture(page, os.path.join(scratch, "ticked.png"))
     for bar in BARS:
@@ -202,6 +223,12 @@ def measure(page, what, scratch):
         side, tick, fill = check_box(picture, rects[box], face)
         expect(min(side, tick), PART_CONTRAST, f"{box}'s box ticked at {side:.2f}:1 on the face {face}, "
                                                f"its tick at {tick:.2f}:1 on its fill {fill}")
+    # A focus indicator as long as the box's edge at least, in pixels that
+    # its focus changes by 3:1 or more.
+    x, y, w, h = rects[BOXES[0]]
+    changed = focus_change(unticked, focused, rects[BOXES[0]])
+    expect(changed, 2 * (w + h), f"{BOXES[0]} focused by the keyboard shows it in {changed} pixels at 3:1 "
+                                 f"from those at rest (its edge: {2 * (w + h)})")
     face = ring_ground(picture, *rects["cbAudioBR"])
     side, arrow_figure = list_box(picture, rects["cbAudioBR"], face)
     expect(max(side, arrow_figure), PART_CONTRAST, f"the list's box at {side:.2f}:1 on the face {face}, "
