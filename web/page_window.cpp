@@ -190,9 +190,9 @@ void PageWindow::ApplySchemeColours() {
     }
     const Rgb face = GroundOf(windowElement);
     const Rgb text = ComputedColour(windowElement, "color");
-    if (LegibleText(text, face) != text) {
-        set(SchemeProperty::WindowText, LegibleText(text, face));
-    }
+    // Set where the scheme's own reads too: the arrows, in the texts' colour,
+    // fall back on black or white without it.
+    set(SchemeProperty::WindowText, LegibleText(text, face));
     const val list = Element(ControlId::cbAudioBR);
     const Rgb field = GroundOf(list);
     resultColours = ResultColoursFor(face, field);

@@ -254,10 +254,10 @@ for page, scheme, forced, scratch in engine_pixels.in_each_scheme(ENGINE, sys.ar
         checks.expect(not own, f"{what}: the theme's own colours, none of the page's ({own})")
         continue
     # As the first frame shows the parts, before the program runs or where
-    # it cannot: the style's own colours alone. (The next scheme's change
-    # has the program set its own again.) The texts' colour stays, which the
-    # arrows share: no system colour reads on WebKitGTK's dark face.
+    # it cannot: the style's own colours alone, the texts' too. (The next
+    # scheme's change has the program set its own again.)
     checks.expect(own, f"{what}: the program's own colours set ({own})")
-    page.execute(f"const style = window_element().style; {own!r}.forEach(name => style.removeProperty(name));")
+    page.execute("const style = window_element().style; Array.from(style).filter(name => name.startsWith('--'))"
+                 ".forEach(name => style.removeProperty(name));")
     measure(page, f"{what}, before its program runs", scratch)
 checks.exit()
