@@ -7,8 +7,10 @@ its edges or its fill, each check box's box against the window's face (ticked
 and not) and its tick against the box, and the list's box or its arrow. The
 fields and the result stay sunken boxes: their shadow edges, above and to the
 left, stand out of the face at 1.5:1, darker than their light edge below
-and, where black is seen on it, than the face. Under forced colours (Chromium) the
-parts take the theme's own colours, and the page none of its own.
+and, where black is seen on it, than the face. A box reached by Shift+Tab
+shows its focus at 3:1. All of it again with the style's own colours alone,
+as before the program runs. Under forced colours (Chromium) the parts take
+the theme's own colours, and the page none of its own.
   non_text_contrast_test.py PAGE_FOLDER chromium|firefox|webkit
 """
 import collections
@@ -225,7 +227,7 @@ def measure(page, what, scratch):
                                                f"its tick at {tick:.2f}:1 on its fill {fill}")
     # A focus indicator as long as the box's edge at least, in pixels that
     # its focus changes by 3:1 or more.
-    x, y, w, h = rects[BOXES[0]]
+    _, _, w, h = rects[BOXES[0]]
     changed = focus_change(unticked, focused, rects[BOXES[0]])
     expect(changed, 2 * (w + h), f"{BOXES[0]} focused by the keyboard shows it in {changed} pixels at 3:1 "
                                  f"from those at rest (its edge: {2 * (w + h)})")
