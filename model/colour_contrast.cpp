@@ -13,10 +13,6 @@ double Linear(int component) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double RelativeLuminance(Rgb colour) {
-    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) + 0.0722 * Linear(colour.blue);
-}
-
 Rgb Mix(Rgb from, Rgb to, int step, int steps) {
     const auto channel = [&](int a, int b) { return a + (b - a) * step / steps; };
     return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
@@ -25,6 +21,10 @@ Rgb Mix(Rgb from, Rgb to, int step, int steps) {
 constexpr Rgb White{255, 255, 255};
 
 }  // namespace
+
+double RelativeLuminance(Rgb colour) {
+    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) + 0.0722 * Linear(colour.blue);
+}
 
 double ContrastRatio(Rgb first, Rgb second) {
     const double a = RelativeLuminance(first);
@@ -48,6 +48,26 @@ Rgb ColourReaching(Rgb wanted, Rgb background, double ratio) {
         }
     }
     return ink;
+}
+
+Rgb SunkenShadow(Rgb wanted, Rgb face) {
+    const double faceLuminance = RelativeLuminance(face);
+    const auto seenBelowTheFace = [&](Rgb colour) {
+        return RelativeLuminance(colour) < faceLuminance &&
+               ContrastRatio(colour, face) >= VisibleEdgeContrast;
+    };
+    if (!seenBelowTheFace(ResultBlack)) {
+        return ColourReaching(face, face, VisibleEdgeContrast);
+    }
+    // One channel step at a time toward black, which is seen: the nearest.
+    constexpr int Steps = 255;
+    for (int step = 0; step < Steps; ++step) {
+        const Rgb candidate = Mix(wanted, ResultBlack, step, Steps);
+        if (seenBelowTheFace(candidate)) {
+            return candidate;
+        }
+    }
+    return ResultBlack;
 }
 
 Rgb ReadableColour(Rgb wanted, Rgb background) {

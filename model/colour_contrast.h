@@ -43,6 +43,19 @@ inline constexpr double VisibleEdgeContrast = 1.5;
 // white at the latest, which reach 4.58:1 on any background.
 Rgb ColourReaching(Rgb wanted, Rgb background, double ratio);
 
+// A sunken box's shadow edge (above and to its left) on `face`: `wanted`,
+// the scheme's own dark edge, where it is darker than the face and seen on
+// it (`VisibleEdgeContrast`); otherwise the first colour on the way from it
+// to black that is. Never lighter than the face, so the box never looks
+// raised, unless no colour darker than the face is seen on it: on a face
+// nearly black (black reaches 1.5:1 from a grey of 44 up) the dimmest edge
+// seen there, the face lightened toward white, so that a light edge can
+// still be lighter and the box keeps its outline.
+Rgb SunkenShadow(Rgb wanted, Rgb face);
+
+// WCAG 2's relative luminance: 0 for black, 1 for white.
+double RelativeLuminance(Rgb colour);
+
 // `ColourReaching` normal text's ratio: legible text.
 Rgb ReadableColour(Rgb wanted, Rgb background);
 

@@ -193,5 +193,49 @@ TEST(ColourContrast, AnyColourOnAnyGroundReachesEachRatio) {
     }
 }
 
+// A sunken box's shadow on each scheme's face: the scheme's own dark edge
+// where it is darker and seen, else the nearest darker colour that is, on
+// dark faces too; only a face nearly black gets a lighter edge, the dimmest
+// seen there.
+TEST(ColourContrast, ASunkenBoxsShadowIsDarkerThanItsFaceWhereADarkerOneIsSeen) {
+    struct Row {
+        const char* scheme;
+        Rgb face, dark;
+        bool ownKept;
+    };
+    const Row rows[] = {
+        {"Qt Fusion", {240, 240, 240}, {160, 160, 160}, true},
+        {"Chromium's border", {239, 239, 239}, {118, 118, 118}, true},
+        {"a faint border on a light face", {239, 239, 239}, {220, 220, 220}, false},
+        {"WebKitGTK's white border", {192, 192, 192}, White, false},
+        {"Chromium dark's lighter border", {107, 107, 107}, {140, 140, 140}, false},
+        {"a faint border on a dark face", {66, 66, 69}, {72, 72, 76}, false},
+        {"Breeze Dark", {49, 54, 59}, {30, 33, 36}, false},
+        {"high contrast white", White, ResultBlack, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.scheme);
+        const Rgb shadow = SunkenShadow(row.dark, row.face);
+        EXPECT_GE(ContrastRatio(shadow, row.face), VisibleEdgeContrast);
+        EXPECT_LT(RelativeLuminance(shadow), RelativeLuminance(row.face));
+        EXPECT_EQ(shadow == row.dark, row.ownKept);
+    }
+    // Every grey as the face, the scheme's dark edge the face itself (none
+    // seen) or white (on the wrong side): darker and seen from a grey of 44
+    // on, and one step nearer the face not seen; below, lighter and seen.
+    for (int level = 0; level <= 255; ++level) {
+        SCOPED_TRACE(level);
+        const Rgb face = Grey(level);
+        for (const Rgb dark : {face, White}) {
+            const Rgb shadow = SunkenShadow(dark, face);
+            EXPECT_GE(ContrastRatio(shadow, face), VisibleEdgeContrast);
+            EXPECT_EQ(RelativeLuminance(shadow) < RelativeLuminance(face), level >= 44);
+            if (level >= 44 && shadow != ResultBlack && dark == face) {
+                EXPECT_LT(ContrastRatio(Grey(shadow.red + 1), face), VisibleEdgeContrast);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ovinta

@@ -3,19 +3,30 @@
 
 #include "window_design.h"
 
-#include <QRect>
-
 #include <type_traits>
 
-// Each control as the design places it, in pixels at 96 dpi, with its tool-tip
-// ("" for none; the picture may have any).
+// The design as the tests expect it, written by hand and apart from the
+// model's description, so that a wrong figure there fails a test. Without a
+// toolkit: the window tests and the page's both read it.
+
+// A rectangle in pixels at 96 dpi.
+struct DesignRect {
+    int left, top, width, height;
+};
+
+// The window's client area.
+inline constexpr int DesignWindowWidth = 180;
+inline constexpr int DesignWindowHeight = 263;
+
+// Each control as the design places it, with its tool-tip ("" for none; the
+// picture may have any).
 struct DesignPlace {
     const char* name;
-    QRect place;
+    DesignRect place;
     const char* toolTip;
 };
 
-inline const DesignPlace DesignPlaces[] = {
+inline constexpr DesignPlace DesignPlaces[] = {
     {"lblX(0)", {8, 8, 137, 17}, ""},
     {"txtCDSize", {8, 24, 41, 19}, "Kapazität des Rohlings in Minuten:Sekunden"},
     {"scrCDSize", {48, 23, 121, 20}, ""},

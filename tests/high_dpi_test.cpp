@@ -22,6 +22,9 @@ class HighDpiTest : public QObject {
     qreal factor = 1.0;
 
     QWidget* control(const char* name) const { return FindControl(*window, QLatin1String(name)); }
+    QRect scaled(const DesignRect& logical) const {
+        return scaled(QRect(logical.left, logical.top, logical.width, logical.height));
+    }
     QRect scaled(const QRect& logical) const {
         return QRect(QPoint(qRound(logical.x() * factor), qRound(logical.y() * factor)),
                      QSize(qRound(logical.width() * factor), qRound(logical.height() * factor)));
@@ -50,7 +53,7 @@ class HighDpiTest : public QObject {
         const QSize expected = factor == 1.5 ? QSize(270, 395) : factor == 2.0 ? QSize(360, 526) : QSize();
         QVERIFY2(expected.isValid(), "run with QT_SCALE_FACTOR 1.5 or 2");
         QCOMPARE(window->grab().size(), expected);
-        QCOMPARE(window->size(), QSize(180, 263));
+        QCOMPARE(window->size(), QSize(DesignWindowWidth, DesignWindowHeight));
     }
 
     // Each control's own picture is found in the picture of the whole window

@@ -14,6 +14,10 @@
 
 namespace {
 
+QRect ToQRect(const DesignRect& place) {
+    return {place.left, place.top, place.width, place.height};
+}
+
 // The first of `faces` that is installed.
 QString FirstInstalled(const QStringList& faces) {
     const QStringList installed = QFontDatabase::families();
@@ -47,9 +51,10 @@ class WindowLayoutTest : public WindowTestCase {
         QCOMPARE(QApplication::focusWidget(), cdSize());
     }
     void theWindowHasAFixedClientAreaAndOnlyACloseButton() {
-        QCOMPARE(window->size(), QSize(180, 263));
-        QCOMPARE(window->minimumSize(), QSize(180, 263));
-        QCOMPARE(window->maximumSize(), QSize(180, 263));
+        const QSize designed(DesignWindowWidth, DesignWindowHeight);
+        QCOMPARE(window->size(), designed);
+        QCOMPARE(window->minimumSize(), designed);
+        QCOMPARE(window->maximumSize(), designed);
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -63,7 +68,7 @@ class WindowLayoutTest : public WindowTestCase {
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("toolTip");  // null: any
         for (const DesignPlace& design : DesignPlaces) {
-            QTest::newRow(design.name) << QString::fromLatin1(design.name) << design.place
+            QTest::newRow(design.name) << QString::fromLatin1(design.name) << ToQRect(design.place)
                                        << (design.toolTip ? QString::fromUtf8(design.toolTip) : QString());
         }
     }

@@ -6,6 +6,7 @@
 
 #include <emscripten/bind.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -43,6 +44,22 @@ Rgb ComputedColour(const val& element, const char* part) {
     }
     return {components[0], components[1], components[2]};
 }
+
+// What the program sets on the window for the visitor's scheme: custom
+// properties that the style (ovinta.css) falls back from without them.
+enum class SchemeProperty : std::size_t {
+    WindowText,
+    PartEdge,
+    BoxEdge,
+    Tick,
+    SunkenStyle,
+    SunkenShadow,
+    SunkenLight,
+    Count
+};
+constexpr std::array<const char*, static_cast<std::size_t>(SchemeProperty::Count)> SchemePropertyNames{
+    "--window-text",  "--part-edge",     "--box-edge",    "--tick",
+    "--sunken-style", "--sunken-shadow", "--sunken-light"};
 
 Rgb GroundOf(const val& element) {
     return ComputedColour(element, "backgroundColor");
@@ -161,18 +178,21 @@ void PageWindow::ColourSchemeChanged() {
 void PageWindow::ApplySchemeColours() {
     // The scheme's own colours, read without those set here before.
     const val style = windowElement["style"];
-    const auto set = [&style](const char* property, Rgb colour) {
-        style.call<void>("setProperty", std::string(property), CssColour(colour));
+    const auto setText = [&style](SchemeProperty property, const std::string& value) {
+        style.call<void>("setProperty", std::string(SchemePropertyNames[static_cast<std::size_t>(property)]),
+                         value);
     };
-    for (const char* property : {"--window-text", "--part-edge", "--box-edge", "--tick", "--sunken-style",
-                                 "--sunken-shadow", "--sunken-light"}) {
+    const auto set = [&setText](SchemeProperty property, Rgb colour) {
+        setText(property, CssColour(colour));
+    };
+    for (const char* property : SchemePropertyNames) {
         style.call<void>("removeProperty", std::string(property));
     }
     const Rgb face = GroundOf(windowElement);
     const Rgb text = ComputedColour(windowElement, "color");
-    if (LegibleText(text, face) != text) {
-        set("--window-text", LegibleText(text, face));
-    }
+    // Set where the scheme's own reads too: the arrows, in the texts' colour,
+    // fall back on black or white without it.
+    set(SchemeProperty::WindowText, LegibleText(text, face));
     const val list = Element(ControlId::cbAudioBR);
     const Rgb field = GroundOf(list);
     resultColours = ResultColoursFor(face, field);
@@ -183,35 +203,32 @@ void PageWindow::ApplySchemeColours() {
     }
     // Each colour the scheme's own where it reaches its ratio, else the
     // nearest that does: a bar's edges on its trough, a box's on the face,
-    // the tick on the box.
-    const Rgb border = ComputedColour(Element(ControlId::txtCDSize), "borderTopColor");
+    // the tick on the box. (The style's own, for the first frame, are the
+    // grounds' text colours: seen there, but heavier than the scheme's.)
+    const Rgb border = ComputedColour(list, "borderTopColor");
     const Rgb trough = GroundOf(FocusTarget(ControlId::scrCDSize));
     const Rgb tick = ComputedColour(list, "color");
     struct PartColour {
-        const char* property;
+        SchemeProperty property;
         Rgb own, ground;
     };
-    for (const auto& [property, own, ground] : {PartColour{"--part-edge", border, trough},
-                                                PartColour{"--box-edge", border, face},
-                                                PartColour{"--tick", tick, field}}) {
-        const Rgb seen = ColourReaching(own, ground, NonTextContrast);
-        if (seen != own) {
-            set(property, seen);
-        }
+    for (const auto& [property, own, ground] :
+         {PartColour{SchemeProperty::PartEdge, border, trough},
+          PartColour{SchemeProperty::BoxEdge, border, face}, PartColour{SchemeProperty::Tick, tick, field}}) {
+        set(property, ColourReaching(own, ground, NonTextContrast));
     }
     // A sunken box is the engine's inset of the scheme's border where that
-    // border is a shadow: nearer the face's strongest ink than the face, and
-    // seen on it. Else (WebKitGTK's white border on its grey face) its
-    // shadow is the nearest colour to the face that is seen there, toward
-    // that ink, and the border its light edge.
-    const Rgb ink = StrongestInkOn(face);
-    const bool borderIsAShadow = ContrastRatio(border, ink) < ContrastRatio(face, ink) &&
-                                 ContrastRatio(border, face) >= VisibleEdgeContrast;
-    if (!borderIsAShadow) {
-        style.call<void>("setProperty", std::string("--sunken-style"), std::string("solid"));
-        set("--sunken-shadow", ColourReaching(face, face, VisibleEdgeContrast));
-        set("--sunken-light", border);
-    }
+    // border is a shadow, darker than the face and seen on it. Else
+    // (WebKitGTK's white border on its grey face, a dark scheme's lighter
+    // one) its shadow is the nearest that is, and its light edge the
+    // scheme's border where that is lighter still, else white.
+    const Rgb shadow = SunkenShadow(border, face);
+    const bool borderIsAShadow = shadow == border;
+    setText(SchemeProperty::SunkenStyle, borderIsAShadow ? "inset" : "solid");
+    set(SchemeProperty::SunkenShadow, shadow);
+    set(SchemeProperty::SunkenLight, borderIsAShadow || RelativeLuminance(border) > RelativeLuminance(shadow)
+                                         ? border
+                                         : Rgb{255, 255, 255});
 }
 
 val PageWindow::Element(ControlId id) const {
@@ -241,7 +258,11 @@ void PageWindow::TabKey(const val& event) {
         const ControlId to = design::NextTabStop(from, backwards);
         if (to != from) {
             event.call<void>("preventDefault");
-            FocusTarget(to).call<void>("focus");
+            // Shown as a key's move, also where the browser would take a
+            // script's move after a click for the pointer's (WebKitGTK).
+            val options = val::object();
+            options.set("focusVisible", true);
+            FocusTarget(to).call<void>("focus", options);
             return;
         }
         // The focus leaves the window: the browser's own Tab takes it on

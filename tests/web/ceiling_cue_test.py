@@ -30,7 +30,7 @@ def ink_pixels(page, path):
     left, top, width, height = page.execute("""const r = control('lblResult').getBoundingClientRect();
         return [r.left, r.top, r.width, r.height];""")
     ratio = page.execute("return devicePixelRatio;")
-    origin_x, origin_y = engine_pixels.screenshot(page, ENGINE, path)
+    origin_x, origin_y = page.viewport_screenshot(path)
     inset = 3  # the frame and the pixel it may blend into
     crop = f"{round((width - 2 * inset) * ratio)}x{round((height - 2 * inset) * ratio)}" \
            f"+{round(origin_x + (left + inset) * ratio)}+{round(origin_y + (top + inset) * ratio)}"

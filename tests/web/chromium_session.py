@@ -166,6 +166,13 @@ class Page(WindowInPage):
                 chain.key_up(name)
             chain.perform()
 
+    def viewport_screenshot(self, path):
+        """The viewport as drawn, into `path`; where the page's (0, 0) lies
+        in the picture."""
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(self.driver.get_screenshot_as_base64()))
+        return 0, 0
+
     def screenshot(self, path, name=None, scale=1, inset=0):
         x, y, w, h = self.place(name if name else (0, 0) + design.WINDOW_SIZE)
         x, y, w, h = x + inset, y + inset, w - 2 * inset, h - 2 * inset

@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
-"""The window's description as the page's tests take it: each control's
-place in CSS pixels from the window's top-left corner and its tool-tip ("" for
-none), the window's size and a held press's delay before its first repeat.
-The model writes them at the tests' build (write_design_facts.cpp), into
-the file that OVINTA_DESIGN_FACTS names. They are read when first asked
+"""The design as the page's tests take it: each control's place in CSS
+pixels from the window's top-left corner and its tool-tip ("" for none, None
+for any), and the window's size, from the tests' own table; a held press's
+delay before its first repeat, and the contrasts that a part (3:1) and a
+sunken box's shadow edge (1.5:1) reach, from the model. The tests' build
+writes them (write_design_facts.cpp) into the file that OVINTA_DESIGN_FACTS
+names. They are read when first asked
 for: the server and the browsers serve tools that need none, run without
 that file.
 """
@@ -11,7 +13,8 @@ import functools
 import json
 import os
 
-FACTS = ("DESIGN_PLACES", "DESIGN_TOOL_TIPS", "WINDOW_SIZE", "REPEAT_DELAY_MS")
+FACTS = ("DESIGN_PLACES", "DESIGN_TOOL_TIPS", "WINDOW_SIZE", "REPEAT_DELAY_MS", "NON_TEXT_CONTRAST",
+         "VISIBLE_EDGE_CONTRAST")
 
 
 @functools.lru_cache(maxsize=None)
@@ -26,7 +29,9 @@ def facts():
     return {"DESIGN_PLACES": {control["name"]: tuple(control["place"]) for control in controls},
             "DESIGN_TOOL_TIPS": {control["name"]: control["toolTip"] for control in controls},
             "WINDOW_SIZE": tuple(written["window"]),
-            "REPEAT_DELAY_MS": written["repeatDelayMs"]}
+            "REPEAT_DELAY_MS": written["repeatDelayMs"],
+            "NON_TEXT_CONTRAST": written["nonTextContrast"],
+            "VISIBLE_EDGE_CONTRAST": written["visibleEdgeContrast"]}
 
 
 def __getattr__(name):

@@ -1,45 +1,25 @@
 # SPDX-License-Identifier: MIT
 """The pixels each engine draws: its viewport as a picture, and the page open
 in it in each colour scheme the engine can be asked for."""
-import base64
-import os
 import subprocess
 
 import page_session as web
 
 
-def screenshot(page, engine, path):
-    """The browser's viewport as drawn, and where the page's (0, 0) lies in
-    the picture. WebKit's own screenshot at times never came on a busy
-    machine: there the screen itself is read, once the page has drawn two
-    frames."""
-    if engine == "firefox":
-        page.driver.screenshot(path)
-        return 0, 0
-    if engine == "chromium":
-        with open(path, "wb") as file:
-            file.write(base64.b64decode(page.driver.get_screenshot_as_base64()))
-        return 0, 0
-    page.driver.execute_async_script("const done = arguments[arguments.length - 1];"
-                                     "requestAnimationFrame(() => requestAnimationFrame(done));")
-    subprocess.run(["import", "-display", page.driver.ovinta_display, "-window", "root", path], check=True,
-                   timeout=60, env={"PATH": os.environ["PATH"], "HOME": os.path.dirname(path)})
-    left, top = page.execute("return [window.screenX + window.outerWidth - window.innerWidth, "
-                             "window.screenY + window.outerHeight - window.innerHeight];")
-    return left, top
-
-
 class Picture:
-    """A screenshot's pixels, looked up by the page's CSS pixels (at a
-    device pixel ratio of 1)."""
+    """A screenshot's pixels, looked up by the page's CSS pixels: at a device
+    pixel ratio of 1, which it checks."""
 
-    def __init__(self, page, engine, path):
+    def __init__(self, page, path):
+        ratio = page.execute("return devicePixelRatio;")
+        if ratio != 1:
+            raise ValueError(f"a picture of the page read by CSS pixels at a pixel ratio of {ratio}")
         # Two frames first: the page follows a new scheme in a listener that
         # runs as the next frame begins.
         page.driver.execute_script("window.ovintaFramesDrawn = false; requestAnimationFrame(() => "
                                    "requestAnimationFrame(() => { window.ovintaFramesDrawn = true; }));")
         web.wait_for(page.driver, "return window.ovintaFramesDrawn;", "two frames drawn")
-        origin_x, origin_y = screenshot(page, engine, path)
+        origin_x, origin_y = page.viewport_screenshot(path)
         self.origin = round(origin_x), round(origin_y)
         self.width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
                                         check=True).stdout)
@@ -75,10 +55,10 @@ def prefer_in_firefox(driver, scheme):
     web.wait_for(driver, f"return matchMedia('(prefers-color-scheme: {scheme})').matches;", f"the {scheme} scheme")
 
 
-def in_each_scheme(engine, folder, forced=True):
-    """The page open in `engine`, light and then dark, and in Chromium (with
-    `forced`) under forced colours, light and dark, as a contrast theme
-    gives them: yields (page, scheme, forced, scratch folder) for each. One
+def in_each_scheme(engine, folder):
+    """The page open in `engine`, light and then dark, and in Chromium under
+    forced colours, light and dark, as a contrast theme gives them: yields
+    (page, scheme, forced, scratch folder) for each. One
     browser for all in Chromium and Firefox; WebKit takes GTK's dark theme
     at its start, and so a browser for each."""
     session = web.engine_session(engine)
@@ -97,7 +77,7 @@ def in_each_scheme(engine, folder, forced=True):
                 prefer_in_firefox(driver, scheme)
                 yield page, scheme, False, scratch
             return
-        for is_forced in (False, True) if forced else (False,):
+        for is_forced in (False, True):
             for scheme in ("light", "dark"):
                 emulate_in_chromium(driver, scheme, is_forced)
                 yield page, scheme, is_forced, scratch

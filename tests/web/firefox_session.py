@@ -139,6 +139,12 @@ class Page(WindowInPage):
         return {"type": "pointerMove", "x": round(self.left + x), "y": round(self.top + y), "origin": "viewport",
                 "duration": duration}
 
+    def viewport_screenshot(self, path):
+        """The viewport as drawn, into `path`; where the page's (0, 0) lies
+        in the picture."""
+        self.driver.screenshot(path)
+        return 0, 0
+
     def click(self, name):
         x, y, w, h = design.DESIGN_PLACES[name]
         self.click_at(x + w / 2, y + h / 2)

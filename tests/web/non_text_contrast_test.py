@@ -6,8 +6,11 @@ scroll bar's arrows against their buttons, each thumb against its trough by
 its edges or its fill, each check box's box against the window's face (ticked
 and not) and its tick against the box, and the list's box or its arrow. The
 fields and the result stay sunken boxes: their shadow edges, above and to the
-left, stand out of the face at 1.5:1. Under forced colours (Chromium) the
-parts take the theme's own colours, and the page none of its own.
+left, stand out of the face at 1.5:1, darker than their light edge below
+and, where black is seen on it, than the face. A box reached by Shift+Tab
+shows its focus at 3:1. All of it again with the style's own colours alone,
+as before the program runs. Under forced colours (Chromium) the parts take
+the theme's own colours, and the page none of its own.
   non_text_contrast_test.py PAGE_FOLDER chromium|firefox|webkit
 """
 import collections
@@ -19,8 +22,8 @@ import page_session as web
 
 ENGINE = sys.argv[2]
 checks = web.Checks()
-PART_CONTRAST = 3.0
-EDGE_CONTRAST = 1.5
+PART_CONTRAST = web.NON_TEXT_CONTRAST
+EDGE_CONTRAST = web.VISIBLE_EDGE_CONTRAST
 BARS = ("scrCDSize", "scrMPGSize")
 BOXES = ("cbStream(1)", "cbStream(2)")
 SUNKEN = ("txtCDSize", "txtMPGSize", "txtMPEGSizeinSec", "lblResult")
@@ -135,13 +138,32 @@ def list_box(picture, rect, face):
     return min(side_contrasts(picture, rect, face).values()), strongest(end, ground, 6)
 
 
-def shadow_edges(picture, rect, face):
-    """A sunken box's shadow edges, its top row and left column along their
-    middle halves, against the face: the weaker of the two."""
+def sunken_edges(picture, rect):
+    """A box's top, left and bottom edges, each the commonest colour along
+    its middle half. (Not its right edge: the first field's lies under its
+    scroll bar's.)"""
     left, top, width, height = rect
-    top_row = commonest(picture.area(left + width // 4, top, width // 2, 1))
-    left_column = commonest(picture.area(left, top + height // 4, 1, height // 2))
-    return min(ratio(top_row, face), ratio(left_column, face)), top_row, left_column
+    row = lambda y: commonest(picture.area(left + width // 4, y, width // 2, 1))
+    return {"top": row(top), "left": commonest(picture.area(left, top + height // 4, 1, height // 2)),
+            "bottom": row(top + height - 1)}
+
+
+def sunken(edges, face):
+    """What keeps a box from looking sunken: its shadow edges (top, left)
+    must stand out of the face at 1.5:1 and be darker than its light edge
+    (bottom), as a box lit from the top left is; and darker than the face
+    too, where black is seen on it. On a face darker still, the dimmest
+    edge seen is lighter, and the light edge lighter again."""
+    faults = []
+    shadow_below_face = ratio((0, 0, 0), face) >= EDGE_CONTRAST
+    for side in ("top", "left"):
+        if ratio(edges[side], face) < EDGE_CONTRAST:
+            faults.append(f"its {side} edge {edges[side]} at {ratio(edges[side], face):.2f}:1")
+        elif web.luminance(edges[side]) >= web.luminance(edges["bottom"]):
+            faults.append(f"its {side} edge {edges[side]} no darker than its bottom edge {edges['bottom']}")
+        elif shadow_below_face and web.luminance(edges[side]) >= web.luminance(face):
+            faults.append(f"its {side} edge {edges[side]} no darker than the face")
+    return faults
 
 
 def set_boxes(page, ticked):
@@ -158,15 +180,36 @@ def set_boxes(page, ticked):
                  f"both boxes {'ticked' if ticked else 'unticked'}")
 
 
+def focus_by_keyboard(page, box):
+    """`box` focused as a visitor reaches it: Shift+Tab from the box after
+    it, in the design's order."""
+    page.execute(f"control({BOXES[1]!r}).querySelector('input').focus();")
+    page.press("Shift+Tab")
+    web.wait_for(page.driver, web.FIND_WINDOW + f"return document.activeElement == control({box!r})"
+                 ".querySelector('input');", f"{box} focused by Shift+Tab")
+
+
+def focus_change(resting, focused, rect, margin=4):
+    """How many pixels in and around a box (`margin` pixels beyond it) its
+    focus turns into a colour 3:1 or more from theirs at rest: its focus
+    indicator as it shows, whatever its shape or colour."""
+    left, top, width, height = rect
+    area = (left - margin, top - margin, width + 2 * margin, height + 2 * margin)
+    return sum(ratio(before, after) >= PART_CONTRAST
+               for before, after in zip(resting.area(*area), focused.area(*area)))
+
+
 def measure(page, what, scratch):
     """Every part's figures in one scheme, each against its bound."""
     def expect(figure, bound, description):
         checks.expect(figure >= bound, f"{what}: {description}")
     rects = page.execute(RECTS)
     set_boxes(page, False)
-    unticked = engine_pixels.Picture(page, ENGINE, os.path.join(scratch, "unticked.png"))
+    unticked = engine_pixels.Picture(page, os.path.join(scratch, "unticked.png"))
+    focus_by_keyboard(page, BOXES[0])
+    focused = engine_pixels.Picture(page, os.path.join(scratch, "focused.png"))
     set_boxes(page, True)
-    picture = engine_pixels.Picture(page, ENGINE, os.path.join(scratch, "ticked.png"))
+    picture = engine_pixels.Picture(page, os.path.join(scratch, "ticked.png"))
     for bar in BARS:
         for side in ("left", "right"):
             figure, button = arrow(picture, rects[bar][side])
@@ -182,25 +225,41 @@ def measure(page, what, scratch):
         side, tick, fill = check_box(picture, rects[box], face)
         expect(min(side, tick), PART_CONTRAST, f"{box}'s box ticked at {side:.2f}:1 on the face {face}, "
                                                f"its tick at {tick:.2f}:1 on its fill {fill}")
+    # A focus indicator as long as the box's edge at least, in pixels that
+    # its focus changes by 3:1 or more.
+    _, _, w, h = rects[BOXES[0]]
+    changed = focus_change(unticked, focused, rects[BOXES[0]])
+    expect(changed, 2 * (w + h), f"{BOXES[0]} focused by the keyboard shows it in {changed} pixels at 3:1 "
+                                 f"from those at rest (its edge: {2 * (w + h)})")
     face = ring_ground(picture, *rects["cbAudioBR"])
     side, arrow_figure = list_box(picture, rects["cbAudioBR"], face)
     expect(max(side, arrow_figure), PART_CONTRAST, f"the list's box at {side:.2f}:1 on the face {face}, "
                                                    f"its arrow at {arrow_figure:.2f}:1")
     for name in SUNKEN:
         face = ring_ground(picture, *rects[name])
-        figure, top_row, left_column = shadow_edges(picture, rects[name], face)
-        expect(figure, EDGE_CONTRAST, f"{name}'s shadow edges {top_row} and {left_column} at {figure:.2f}:1 "
-                                      f"on the face {face}")
+        edges = sunken_edges(picture, rects[name])
+        faults = sunken(edges, face)
+        checks.expect(not faults, f"{what}: {name} sunken on the face {face}, its edges {edges}"
+                                  + (f": {'; '.join(faults)}" if faults else ""))
 
 
-# The colours the page's program sets where the scheme's own fall short.
-OWN_COLOURS = ("--part-edge", "--box-edge", "--tick", "--sunken-style", "--sunken-shadow", "--sunken-light")
+# The colours the page's program sets where the scheme's own fall short:
+# the custom properties on the window's own style, but the texts' colour.
+OWN_COLOURS = """return Array.from(window_element().style)
+    .filter(name => name.startsWith('--') && name != '--window-text');"""
 
 for page, scheme, forced, scratch in engine_pixels.in_each_scheme(ENGINE, sys.argv[1]):
     what = f"{ENGINE}, {scheme}{' under forced colours' if forced else ''}"
     measure(page, what, scratch)
+    own = page.execute(OWN_COLOURS)
     if forced:
-        own = page.execute("const style = window_element().style;"
-                           f"return {list(OWN_COLOURS)}.filter(name => style.getPropertyValue(name));")
         checks.expect(not own, f"{what}: the theme's own colours, none of the page's ({own})")
+        continue
+    # As the first frame shows the parts, before the program runs or where
+    # it cannot: the style's own colours alone, the texts' too. (The next
+    # scheme's change has the program set its own again.)
+    checks.expect(own, f"{what}: the program's own colours set ({own})")
+    page.execute("const style = window_element().style; Array.from(style).filter(name => name.startsWith('--'))"
+                 ".forEach(name => style.removeProperty(name));")
+    measure(page, f"{what}, before its program runs", scratch)
 checks.exit()

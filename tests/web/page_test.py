@@ -109,7 +109,8 @@ with web.served(sys.argv[1]) as (driver, server, scratch):
     # The tool-tips, as the browser shows them: the elements' titles.
     for name, design in web.DESIGN_TOOL_TIPS.items():
         title = page.execute(f"return control({name!r}).title;")
-        checks.expect(title == design, f"{name} has the tool-tip {design!r} ({title!r})")
+        checks.expect(design is None or title == design,
+                      f"{name} has the tool-tip {design!r} ({title!r})")
 
     # The result is text: selected, it is what the clipboard would take.
     selected = page.execute("""getSelection().selectAllChildren(control('lblResult'));

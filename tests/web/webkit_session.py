@@ -145,6 +145,18 @@ class Page(WindowInPage):
         mouse.create_pointer_up(button=0)
         builder.perform()
 
+    def viewport_screenshot(self, path):
+        """The screen as drawn, into `path`; where the page's (0, 0) lies in
+        the picture. WebKit's own screenshot at times never came on a busy
+        machine: the screen itself is read, once the page has drawn two
+        frames."""
+        self.driver.execute_async_script("const done = arguments[arguments.length - 1];"
+                                         "requestAnimationFrame(() => requestAnimationFrame(done));")
+        subprocess.run(["import", "-display", self.driver.ovinta_display, "-window", "root", path], check=True,
+                       timeout=60, env={"PATH": os.environ["PATH"], "HOME": os.path.dirname(path)})
+        return tuple(self.execute("return [window.screenX + window.outerWidth - window.innerWidth, "
+                                  "window.screenY + window.outerHeight - window.innerHeight];"))
+
     def click(self, name):
         x, y, w, h = design.DESIGN_PLACES[name]
         self.click_at(x + w / 2, y + h / 2)

@@ -23,7 +23,8 @@ with web.served(sys.argv[1], ratio=ratio) as (driver, server, scratch):
                     .filter(e => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
                     .map(e => e.id || e.parentElement.id)};""")
     left, top, width, height = shown["window"]
-    checks.expect([width, height] == list(web.WINDOW_SIZE), f"the window is 180 x 263 CSS pixels ({shown['window']})")
+    checks.expect([width, height] == list(web.WINDOW_SIZE),
+                  f"the window is {web.WINDOW_SIZE[0]} x {web.WINDOW_SIZE[1]} CSS pixels ({shown['window']})")
     view_width, view_height = shown["viewport"]
     checks.expect(abs(left - (view_width - width) / 2) <= 1 and abs(top - (view_height - height) / 2) <= 1,
                   f"in the page's middle ({shown['window']} of {shown['viewport']})")

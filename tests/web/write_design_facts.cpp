@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Writes what the page's tests take from the window's description, as JSON,
-// at the build of those tests, so that they read the model's own figures:
+// Writes what the page's tests take from the design, as JSON, at the build
+// of those tests:
 //   write_design_facts FILE
 // {"window": [WIDTH, HEIGHT], "repeatDelayMs": MS,
+//  "nonTextContrast": RATIO, "visibleEdgeContrast": RATIO,
 //  "controls": [{"name": NAME, "place": [LEFT, TOP, WIDTH, HEIGHT], "toolTip": TEXT}, ...]}
-// Places in CSS pixels from the window's top-left corner; the controls in
-// reading order; a tool-tip "" where the control has none.
+// What the page must show (the window's size, each control's place in CSS
+// pixels from the window's top-left corner, its tool-tip: "" for none, null
+// for any) comes from the tests' own hand-written table, which the window
+// tests check too, never from the model's description that the page is
+// built from: else a wrong place there would pass. The timings and bounds
+// that the tests wait for or measure by are the model's, handed over.
+#include "colour_contrast.h"
+#include "design_places.h"
 #include "window_behaviour.h"
-#include "window_design.h"
 
 #include <cstdio>
 #include <fstream>
@@ -36,7 +42,7 @@ std::string Quoted(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string Numbers(const ovinta::design::Rect& place) {
+std::string Numbers(const DesignRect& place) {
     std::ostringstream numbers;
     numbers << "[" << place.left << ", " << place.top << ", " << place.width << ", " << place.height << "]";
     return numbers.str();
@@ -50,16 +56,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: write_design_facts FILE\n");
         return 2;
     }
-    const design::Rect window = design::ToPixels(design::ClientArea);
     std::ostringstream facts;
-    facts << "{\"window\": [" << window.width << ", " << window.height << "],\n"
+    facts << "{\"window\": [" << DesignWindowWidth << ", " << DesignWindowHeight << "],\n"
           << " \"repeatDelayMs\": " << behaviour::RepeatDelayMs << ",\n"
+          << " \"nonTextContrast\": " << NonTextContrast << ",\n"
+          << " \"visibleEdgeContrast\": " << VisibleEdgeContrast << ",\n"
           << " \"controls\": [";
     const char* separator = "\n";
-    for (const design::ControlDesign& control : design::Controls) {
+    for (const DesignPlace& control : DesignPlaces) {
         facts << separator << "  {\"name\": " << Quoted(control.name)
-              << ", \"place\": " << Numbers(design::ToPixels(control.place))
-              << ", \"toolTip\": " << Quoted(control.toolTip) << "}";
+              << ", \"place\": " << Numbers(control.place)
+              << ", \"toolTip\": " << (control.toolTip ? Quoted(control.toolTip) : std::string("null"))
+              << "}";
         separator = ",\n";
     }
     facts << "\n ]}\n";
