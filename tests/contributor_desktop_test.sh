@@ -71,7 +71,9 @@ start() {  # LOG COMMAND...
     "$@" >"$desktop/log/$log" 2>&1 &
 }
 mkfifo "$desktop/display"
-"${desktop_env[@]}" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$desktop/display" \
+# Never reset, as a desktop's X server is not while its session runs (see
+# desktop_session.sh).
+"${desktop_env[@]}" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$desktop/display" \
     >"$desktop/log/xvfb" 2>&1 &
 read -r -t 30 display_number <"$desktop/display" || timed_out 30 "the desktop's Xvfb to name its display"
 desktop_env+=(DISPLAY=:$display_number DBUS_SESSION_BUS_ADDRESS="unix:path=$desktop/runtime/bus")

@@ -86,8 +86,11 @@ if [[ ${session_display:-} != none ]]; then
     mkfifo "$scratch/display"
     # A lock file would hold a process id of this namespace, which means
     # another process outside it; the abstract socket is what keeps the
-    # display number.
-    env -i PATH="$PATH" HOME="$scratch/home" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -nolock \
+    # display number. An X server that resets once its last client has gone
+    # drops a client still connecting at that moment: the program, starting
+    # while a test's xwininfo or xdotool comes and goes, aborted with "could
+    # not connect to display" (one connection in twenty on a busy machine).
+    env -i PATH="$PATH" HOME="$scratch/home" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -nolock -noreset \
         3>"$scratch/display" >/dev/null 2>&1 &
     session_pids+=($!)
     read -r -t 30 display_number <"$scratch/display" || timed_out 30 "Xvfb to name its display"
