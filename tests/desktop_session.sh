@@ -19,26 +19,17 @@
 # machine allows none.
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP QT_QPA_PLATFORM
 
+source "$(dirname "${BASH_SOURCE[0]}")/namespaces.sh"
 if [[ -z ${OVINTA_PRIVATE_NAMESPACES:-} ]]; then
-    # A user namespace lets a contributor who is not root have PID and mount
-    # namespaces; root keeps its own identity, so that a test may still drop
-    # a compositor to another user.
-    namespace=(unshare --pid --fork --mount-proc --kill-child=SIGTERM)
-    [[ $(id -u) -ne 0 ]] && namespace=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child=SIGTERM)
     # The X servers' socket folder is a private one: the path sockets of
-    # another server can be neither replaced nor removed from here. Their
+    # another server can be neither replaced nor reached from here. Their
     # abstract sockets stay shared, so display numbers in use elsewhere are
     # still skipped. So is Wine's: its servers' sockets and locks there hold
     # process ids of the namespace that started them.
-    # On a new machine the first tests start at once and all make them:
-    # `mkdir -p` lets any of them be first.
-    mkdir -p -m 1777 /tmp/.X11-unix
-    wine_servers=/tmp/.wine-$(id -u)
-    mkdir -p -m 700 "$wine_servers"
-    private_sockets="mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && mount -t tmpfs -o mode=700 tmpfs $wine_servers && exec \"\$@\""
-    if "${namespace[@]}" "$BASH" -c "$private_sockets" - true 2>/dev/null; then
-        exec env OVINTA_PRIVATE_NAMESPACES=yes session_display="${session_display:-}" "${namespace[@]}" -- \
-            "$BASH" -c "$private_sockets" - "$BASH" "$0" "$@"
+    new_namespaces .X11-unix:1777 ".wine-$(id -u):700" -- --pid --fork --mount-proc --kill-child=SIGTERM
+    if "${new_namespaces[@]}" true 2>/dev/null; then
+        exec env OVINTA_PRIVATE_NAMESPACES=yes session_display="${session_display:-}" "${new_namespaces[@]}" \
+            "$BASH" "$0" "$@"
     elif [[ ${session_needs_namespace:-} == yes ]]; then
         echo "this machine allows no PID namespace, which this test needs to keep to itself"
         exit 77
