@@ -35,6 +35,10 @@ if [[ -z ${OVINTA_PRIVATE_NAMESPACES:-} ]]; then
         exit 77
     fi
 fi
+# Without them, the X server makes nothing in the machine's socket folder:
+# it listens on its abstract socket alone.
+session_x_sockets=(-nolisten unix)
+[[ -n ${OVINTA_PRIVATE_NAMESPACES:-} ]] && session_x_sockets=()
 unset OVINTA_PRIVATE_NAMESPACES
 
 source "$(dirname "${BASH_SOURCE[0]}")/socket_folder.sh"
@@ -81,8 +85,8 @@ if [[ ${session_display:-} != none ]]; then
     # drops a client still connecting at that moment: the program, starting
     # while a test's xwininfo or xdotool comes and goes, aborted with "could
     # not connect to display" (one connection in twenty on a busy machine).
-    env -i PATH="$PATH" HOME="$scratch/home" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -nolock -noreset \
-        3>"$scratch/display" >/dev/null 2>&1 &
+    env -i PATH="$PATH" HOME="$scratch/home" Xvfb -displayfd 3 -screen 0 640x480x24 \
+        -nolisten tcp "${session_x_sockets[@]}" -nolock -noreset 3>"$scratch/display" >/dev/null 2>&1 &
     session_pids+=($!)
     read -r -t 30 display_number <"$scratch/display" || timed_out 30 "Xvfb to name its display"
     export DISPLAY=:$display_number
