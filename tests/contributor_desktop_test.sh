@@ -21,12 +21,13 @@ done
 # would: the other programs of this machine (other tests' sessions, another
 # user's Orca) are neither seen, counted nor ended here, and its Orca, which
 # runs once per user, meets no other.
+# Its X server's path socket is in an X socket folder of its own.
 if [[ -z ${OVINTA_CONTRIBUTOR_DESKTOP:-} ]]; then
-    namespace=(unshare --pid --fork --mount-proc --kill-child=SIGTERM)
-    [[ $(id -u) -ne 0 ]] && namespace=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child=SIGTERM)
-    "${namespace[@]}" true 2>/dev/null ||
+    source "$tests/namespaces.sh"
+    new_namespaces .X11-unix:1777 -- --pid --fork --mount-proc --kill-child=SIGTERM
+    "${new_namespaces[@]}" true 2>/dev/null ||
         { echo "this machine allows no PID namespace, which this test needs to keep to itself"; exit 77; }
-    exec env OVINTA_CONTRIBUTOR_DESKTOP=yes "${namespace[@]}" -- "$BASH" "$0" "$@"
+    exec env OVINTA_CONTRIBUTOR_DESKTOP=yes "${new_namespaces[@]}" "$BASH" "$0" "$@"
 fi
 unset OVINTA_CONTRIBUTOR_DESKTOP
 
@@ -71,8 +72,11 @@ start() {  # LOG COMMAND...
     "$@" >"$desktop/log/$log" 2>&1 &
 }
 mkfifo "$desktop/display"
-"${desktop_env[@]}" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$desktop/display" \
-    >"$desktop/log/xvfb" 2>&1 &
+# Never reset, as a desktop's X server is not while its session runs; no
+# lock file, whose process id would mean another process outside this
+# namespace (see desktop_session.sh).
+"${desktop_env[@]}" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -nolock -noreset \
+    3>"$desktop/display" >"$desktop/log/xvfb" 2>&1 &
 read -r -t 30 display_number <"$desktop/display" || timed_out 30 "the desktop's Xvfb to name its display"
 desktop_env+=(DISPLAY=:$display_number DBUS_SESSION_BUS_ADDRESS="unix:path=$desktop/runtime/bus")
 start bus "${desktop_env[@]}" dbus-daemon --session --nofork --address="unix:path=$desktop/runtime/bus"

@@ -19,31 +19,26 @@
 # machine allows none.
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP QT_QPA_PLATFORM
 
+source "$(dirname "${BASH_SOURCE[0]}")/namespaces.sh"
 if [[ -z ${OVINTA_PRIVATE_NAMESPACES:-} ]]; then
-    # A user namespace lets a contributor who is not root have PID and mount
-    # namespaces; root keeps its own identity, so that a test may still drop
-    # a compositor to another user.
-    namespace=(unshare --pid --fork --mount-proc --kill-child=SIGTERM)
-    [[ $(id -u) -ne 0 ]] && namespace=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child=SIGTERM)
     # The X servers' socket folder is a private one: the path sockets of
-    # another server can be neither replaced nor removed from here. Their
+    # another server can be neither replaced nor reached from here. Their
     # abstract sockets stay shared, so display numbers in use elsewhere are
     # still skipped. So is Wine's: its servers' sockets and locks there hold
     # process ids of the namespace that started them.
-    # On a new machine the first tests start at once and all make them:
-    # `mkdir -p` lets any of them be first.
-    mkdir -p -m 1777 /tmp/.X11-unix
-    wine_servers=/tmp/.wine-$(id -u)
-    mkdir -p -m 700 "$wine_servers"
-    private_sockets="mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && mount -t tmpfs -o mode=700 tmpfs $wine_servers && exec \"\$@\""
-    if "${namespace[@]}" "$BASH" -c "$private_sockets" - true 2>/dev/null; then
-        exec env OVINTA_PRIVATE_NAMESPACES=yes session_display="${session_display:-}" "${namespace[@]}" -- \
-            "$BASH" -c "$private_sockets" - "$BASH" "$0" "$@"
+    new_namespaces .X11-unix:1777 ".wine-$(id -u):700" -- --pid --fork --mount-proc --kill-child=SIGTERM
+    if "${new_namespaces[@]}" true 2>/dev/null; then
+        exec env OVINTA_PRIVATE_NAMESPACES=yes session_display="${session_display:-}" "${new_namespaces[@]}" \
+            "$BASH" "$0" "$@"
     elif [[ ${session_needs_namespace:-} == yes ]]; then
         echo "this machine allows no PID namespace, which this test needs to keep to itself"
         exit 77
     fi
 fi
+# Without them, the X server makes nothing in the machine's socket folder:
+# it listens on its abstract socket alone.
+session_x_sockets=(-nolisten unix)
+[[ -n ${OVINTA_PRIVATE_NAMESPACES:-} ]] && session_x_sockets=()
 unset OVINTA_PRIVATE_NAMESPACES
 
 source "$(dirname "${BASH_SOURCE[0]}")/socket_folder.sh"
@@ -86,9 +81,12 @@ if [[ ${session_display:-} != none ]]; then
     mkfifo "$scratch/display"
     # A lock file would hold a process id of this namespace, which means
     # another process outside it; the abstract socket is what keeps the
-    # display number.
-    env -i PATH="$PATH" HOME="$scratch/home" Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -nolock \
-        3>"$scratch/display" >/dev/null 2>&1 &
+    # display number. An X server that resets once its last client has gone
+    # drops a client still connecting at that moment: the program, starting
+    # while a test's xwininfo or xdotool comes and goes, aborted with "could
+    # not connect to display" (one connection in twenty on a busy machine).
+    env -i PATH="$PATH" HOME="$scratch/home" Xvfb -displayfd 3 -screen 0 640x480x24 \
+        -nolisten tcp "${session_x_sockets[@]}" -nolock -noreset 3>"$scratch/display" >/dev/null 2>&1 &
     session_pids+=($!)
     read -r -t 30 display_number <"$scratch/display" || timed_out 30 "Xvfb to name its display"
     export DISPLAY=:$display_number

@@ -43,10 +43,12 @@ def skip_unless_webkit():
 
 @contextlib.contextmanager
 def private_display(scratch, width=1024, height=768):
-    """An Xvfb on a display number it picks itself; its DISPLAY value."""
+    """An Xvfb on a display number it picks itself; its DISPLAY value. It
+    listens on its abstract socket alone, so that it makes nothing in the
+    machine's X socket folder, and never resets (see desktop_session.sh)."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                               "-nolisten", "tcp", "-nolock"], pass_fds=(write_end,),
+                               "-nolisten", "tcp", "-nolisten", "unix", "-nolock", "-noreset"], pass_fds=(write_end,),
                               env={"PATH": os.environ["PATH"], "HOME": scratch},
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     os.close(write_end)
