@@ -64,6 +64,7 @@ class AccessibilityTest : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
+        ovinta::platform::ChooseStyle();
         QAccessible::installUpdateHandler(RecordEvent);
         // As a screen reader would: events only flow while accessibility is on.
         QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();

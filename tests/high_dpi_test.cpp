@@ -2,6 +2,7 @@
 #include "artwork.h"
 #include "design_places.h"
 #include "main_window.h"
+#include "platform.h"
 #include "window_controls.h"
 #include "window_pixels.h"
 
@@ -41,6 +42,7 @@ class HighDpiTest : public QObject {
     }
 
   private Q_SLOTS:
+    void initTestCase() { ovinta::platform::ChooseStyle(); }
     void init() {
         window = std::make_unique<ovinta::MainWindow>();
         window->show();

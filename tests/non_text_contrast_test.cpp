@@ -187,6 +187,54 @@ class NonTextContrastTest : public WindowTestCase {
         }
     }
 
+    // A focused bar shows a frame inside its thumb, a focused field one inside
+    // its box, at 3:1 against what they are drawn on; without the focus
+    // neither is there. The window opens with the focus on the first bar.
+    void theFocusedControlShowsItsFocus_data() { addSchemes(); }
+    void theFocusedControlShowsItsFocus() {
+        takeScheme();
+        const auto drawnWithFocusOn = [this](QWidget* focused) {
+            focused->setFocus();
+            return QTest::qWaitFor([focused] { return focused->hasFocus(); }) ? drawn() : QImage();
+        };
+        auto* firstBar = control<QScrollBar>(ControlId::scrCDSize);
+        auto* secondBar = control<QScrollBar>(ControlId::scrMPGSize);
+        for (QScrollBar* bar : {firstBar, secondBar}) {
+            const QImage focused = drawnWithFocusOn(bar);
+            const QImage unfocused = drawnWithFocusOn(bar == firstBar ? secondBar : firstBar);
+            QVERIFY(!focused.isNull() && !unfocused.isNull());
+            const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+            const QRect inside = thumb.adjusted(pixels(2), pixels(2), -pixels(2), -pixels(2));
+            const QRgb face = Commonest(unfocused, inside);
+            const Standing cue = StandingOut(focused, inside, face, ovinta::NonTextContrast);
+            Report(bar, "its focus frame", cue.strongest);
+            QVERIFY2(cue.reaching >= inside.height(), "a focused bar's thumb has no focus frame at 3:1");
+            QCOMPARE(StandingOut(unfocused, inside, face, ovinta::NonTextContrast).reaching, 0);
+        }
+        for (ControlId id : {ControlId::txtCDSize, ControlId::txtMPGSize}) {
+            auto* field = control<QLineEdit>(id);
+            const QImage focused = drawnWithFocusOn(field);
+            const QImage unfocused = drawnWithFocusOn(firstBar);
+            QVERIFY(!focused.isNull() && !unfocused.isNull());
+            const QRect place = inWindow(field, field->rect());
+            const QRgb fill = Commonest(unfocused, place);
+            // What the focus adds: the frame, and the text cursor if it shows.
+            int reaching = 0;
+            double strongest = 1;
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                        const double contrast = Ratio(focused.pixel(x, y), fill);
+                        strongest = std::max(strongest, contrast);
+                        reaching += contrast >= ovinta::NonTextContrast ? 1 : 0;
+                    }
+                }
+            }
+            Report(field, "its focus frame", strongest);
+            QVERIFY2(reaching >= place.width() + place.height(), "a focused field has no focus frame at 3:1");
+        }
+    }
+
     // Each box's edge at 3:1 against the window's face, its mark at 3:1
     // against the box; without the mark, nothing inside the box reaches it.
     void checkBoxesShowTheirBoxAndMark_data() { addSchemes(); }

@@ -27,7 +27,9 @@ QRgb CommonestOf(const QHash<QRgb, int>& counts) {
     QRgb commonest = 0;
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
+        // A QHash's order changes from run to run: of colours as common, the
+        // lowest value, so that ties give the same ground every time.
+        if (it.value() > most || (it.value() == most && it.key() < commonest)) {
             most = it.value();
             commonest = it.key();
         }

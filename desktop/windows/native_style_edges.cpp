@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QStyleOption>
+#include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 namespace ovinta {

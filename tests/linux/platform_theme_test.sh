@@ -4,9 +4,9 @@
 # scheme, in a private session with a display of its own (GTK's theme needs
 # one). Skipped where the theme's plugin is not installed.
 #   platform_theme_test.sh SCHEME THEMES PROGRAM
-# SCHEME: breeze, breeze-dark (from a kdeglobals of this test's own), gnome,
-# adwaita-dark or qt6ct-darker (qt6ct's own scheme, in a qt6ct.conf of this
-# test's own that asks for Fusion); THEMES, the folder of Qt's platform
+# SCHEME: breeze, breeze-dark (breeze-dark.kdeglobals beside it), gnome,
+# adwaita-dark or qt6ct-darker (qt6ct's own scheme, in qt6ct-darker.conf
+# beside it, which asks for Fusion); THEMES, the folder of Qt's platform
 # theme plugins.
 set -euo pipefail
 scheme=$1
@@ -26,23 +26,13 @@ source "$(dirname "$0")/../desktop_session.sh"
 environment=(QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=$theme)
 case $scheme in
     breeze) face='#fcfcfc' ;;
-    breeze-dark)
-        face='#292c30'
-        # Breeze Dark's colours, as Plasma's colour settings write them.
-        for group in Button:41,44,48 Selection:61,174,233 Tooltip:41,44,48 View:20,22,24 Window:32,35,38; do
-            printf '[Colors:%s]\nBackgroundNormal=%s\nBackgroundAlternate=%s\nForegroundNormal=252,252,252\n' \
-                "${group%%:*}" "${group#*:}" "${group#*:}"
-            printf 'ForegroundInactive=161,169,177\nForegroundActive=61,174,233\nDecorationFocus=61,174,233\n\n'
-        done >"$scratch/config/kdeglobals"
-        printf '[General]\nColorScheme=BreezeDark\n' >>"$scratch/config/kdeglobals"
-        ;;
+    breeze-dark) face='#292c30' && cp "$(dirname "$0")/breeze-dark.kdeglobals" "$scratch/config/kdeglobals" ;;
     gnome) face='#faf9f8' ;;
     adwaita-dark) face='#323232' environment+=(GTK_THEME=Adwaita:dark) ;;
     qt6ct-darker)
         face='#424245'
         mkdir "$scratch/config/qt6ct"
-        printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
-            >"$scratch/config/qt6ct/qt6ct.conf"
+        cp "$(dirname "$0")/qt6ct-darker.conf" "$scratch/config/qt6ct/qt6ct.conf"
         ;;
 esac
 status=0

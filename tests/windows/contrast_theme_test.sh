@@ -16,7 +16,7 @@ contrast_theme_colours "$theme" || exit 2
 # One Wine server for the whole test, which ends with the session: one that
 # ends between two clients resets the second's connection.
 wine_step wineserver -p
-set_system_colours "$face" "$text"
+set_system_colours
 
 wine_step wine "$program" >/dev/null 2>&1 &
 pid=$!

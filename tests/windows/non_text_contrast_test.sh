@@ -13,7 +13,9 @@ theme=$3
 wine_step wineserver -p
 if [[ $theme != default ]]; then
     contrast_theme_colours "$theme" || exit 2
-    set_system_colours "$face" "$text"
+    set_system_colours
+    # The test checks that the program was given the theme's face.
+    wine_step wine reg add 'HKCU\Environment' /v OVINTA_SCHEME_FACE /d "$(colour_name "$face")" /f >/dev/null
 fi
 wine_step wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f >/dev/null
 own="the desktop's own"

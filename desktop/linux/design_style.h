@@ -14,6 +14,8 @@ namespace ovinta {
 // mark reach non-text contrast against their own ground; the fields' and the
 // result's shadow edges reach a visible edge's against the face.
 class DesignStyle : public QProxyStyle {
+    Q_OBJECT
+
   public:
     DesignStyle();
 

@@ -35,6 +35,12 @@ ScrollBarColours ScrollBarColoursOf(const QPalette& palette) {
             ColourReaching(palette.color(QPalette::ButtonText), face, NonTextContrast)};
 }
 
+// The frame that tells which control has the focus: the scheme's highlight,
+// seen on `ground` as a part of a control must be.
+QColor FocusColour(const QPalette& palette, const QColor& ground) {
+    return ColourReaching(palette.color(QPalette::Highlight), ground, NonTextContrast);
+}
+
 // A raised button of the scroll bar: its face inside an edge that stands out
 // of the trough, lit at its top left unless pressed.
 void DrawRaised(QPainter& painter, const QRect& place, const ScrollBarColours& colours, bool pressed) {
@@ -125,8 +131,7 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         qDrawShadePanel(painter, option->rect, WithVisibleShadow(option->palette), true, 1, &fill);
         if (option->state & State_HasFocus) {
             painter->save();
-            painter->setPen(option->palette.color(QPalette::Highlight));
-            painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
+            DrawFrame(*painter, option->rect.adjusted(1, 1, -1, -1), FocusColour(option->palette, fill.color()));
             painter->restore();
         }
         return;
@@ -186,6 +191,10 @@ void DesignStyle::DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter
     if (bar.maximum > bar.minimum) {
         const QRect thumb = proxy()->subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget);
         DrawRaised(*painter, thumb, colours, false);
+        // Inside the thumb's edges: the bar's place, its colour and size stay.
+        if (bar.state & State_HasFocus) {
+            DrawFrame(*painter, thumb.adjusted(2, 2, -2, -2), FocusColour(bar.palette, colours.face));
+        }
     }
     painter->restore();
 }
