@@ -57,7 +57,9 @@ Rgb SunkenShadow(Rgb wanted, Rgb face) {
                ContrastRatio(colour, face) >= VisibleEdgeContrast;
     };
     if (!seenBelowTheFace(ResultBlack)) {
-        return ColourReaching(face, face, VisibleEdgeContrast);
+        // A contrast theme's own light edge on black stays as strong as it is.
+        return ContrastRatio(wanted, face) >= VisibleEdgeContrast ? wanted
+                                                                   : ColourReaching(face, face, VisibleEdgeContrast);
     }
     // One channel step at a time toward black, which is seen: the nearest.
     constexpr int Steps = 255;

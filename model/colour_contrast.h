@@ -48,9 +48,10 @@ Rgb ColourReaching(Rgb wanted, Rgb background, double ratio);
 // it (`VisibleEdgeContrast`); otherwise the first colour on the way from it
 // to black that is. Never lighter than the face, so the box never looks
 // raised, unless no colour darker than the face is seen on it: on a face
-// nearly black (black reaches 1.5:1 from a grey of 44 up) the dimmest edge
-// seen there, the face lightened toward white, so that a light edge can
-// still be lighter and the box keeps its outline.
+// nearly black (black reaches 1.5:1 from a grey of 44 up) `wanted` where it
+// is seen there, as a contrast theme's white edge on black, else the
+// dimmest edge seen there, the face lightened toward white, so that a light
+// edge can still be lighter and the box keeps its outline.
 Rgb SunkenShadow(Rgb wanted, Rgb face);
 
 // WCAG 2's relative luminance: 0 for black, 1 for white.

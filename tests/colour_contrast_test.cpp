@@ -220,6 +220,9 @@ TEST(ColourContrast, ASunkenBoxsShadowIsDarkerThanItsFaceWhereADarkerOneIsSeen) 
         EXPECT_LT(RelativeLuminance(shadow), RelativeLuminance(row.face));
         EXPECT_EQ(shadow == row.dark, row.ownKept);
     }
+    // On black nothing darker is seen: a contrast theme's white edge stays.
+    EXPECT_EQ(SunkenShadow(White, ResultBlack), White);
+    EXPECT_EQ(SunkenShadow(ResultBlack, ResultBlack), ColourReaching(ResultBlack, ResultBlack, VisibleEdgeContrast));
     // Every grey as the face, the scheme's dark edge the face itself (none
     // seen) or white (on the wrong side): darker and seen from a grey of 44
     // on, and one step nearer the face not seen; below, lighter and seen.

@@ -83,8 +83,8 @@ void DrawArrow(QPainter& painter, const QRect& button, Qt::ArrowType direction, 
 // The scheme with its dark edge made visible against the face: the shadow
 // edge of a sunken box.
 QPalette WithVisibleShadow(QPalette palette) {
-    palette.setColor(QPalette::Dark, ColourReaching(palette.color(QPalette::Dark),
-                                                    palette.color(QPalette::Window), VisibleEdgeContrast));
+    palette.setColor(QPalette::Dark, ToQColor(SunkenShadow(ToRgb(palette.color(QPalette::Dark)),
+                                                           ToRgb(palette.color(QPalette::Window)))));
     return palette;
 }
 
