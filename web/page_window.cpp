@@ -218,7 +218,8 @@ void PageWindow::ApplySchemeColours() {
         set(property, ColourReaching(own, ground, NonTextContrast));
     }
     // A sunken box is the engine's inset of the scheme's border where that
-    // border is a shadow, darker than the face and seen on it. Else
+    // border is a shadow, darker than the face and seen on it, or, on a face
+    // so dark that nothing darker is seen, where it is seen at all. Else
     // (WebKitGTK's white border on its grey face, a dark scheme's lighter
     // one) its shadow is the nearest that is, and its light edge the
     // scheme's border where that is lighter still, else white.
