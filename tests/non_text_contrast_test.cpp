@@ -38,6 +38,10 @@ double Ratio(QRgb first, QRgb second) {
     return ovinta::ContrastRatio(QColor(first), QColor(second));
 }
 
+double Luminance(QRgb colour) {
+    return ovinta::RelativeLuminance(ovinta::ToRgb(QColor(colour)));
+}
+
 // How the pixels of `area` stand out of `ground`: the strongest contrast
 // among them, and how many reach `ratio`.
 struct Standing {
@@ -320,6 +324,15 @@ class NonTextContrastTest : public WindowTestCase {
             QVERIFY2(
                 std::min(top, left) >= ovinta::VisibleEdgeContrast,
                 qPrintable(box->objectName() + QStringLiteral(": its shadow edge is not seen at 1.5:1")));
+            // Lit from the top left: wherever a colour darker than the face
+            // is seen on it, the shadow is darker, or the box reads raised.
+            if (Ratio(qRgb(0, 0, 0), face) >= ovinta::VisibleEdgeContrast) {
+                for (const QPoint edge : {QPoint(place.center().x(), place.top()),
+                                          QPoint(place.left(), place.center().y())}) {
+                    QVERIFY2(Luminance(image.pixel(edge)) < Luminance(face),
+                             qPrintable(box->objectName() + QStringLiteral(": its shadow edge is lighter than the face")));
+                }
+            }
         }
     }
 };

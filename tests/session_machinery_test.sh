@@ -43,5 +43,14 @@ fail=0
 "$BASH" "$self" "$tests" session || fail=1
 left=$(ls -A /tmp | grep -vxF "${bound:-.}" || true)
 [[ -z $left ]] || { echo "the session left in /tmp:"; echo "$left"; fail=1; }
+# And where /tmp has the X and Wine folders, as most machines' has: the
+# session's scratch folder then lies in this /tmp, and must go with it.
+wine_folder=.wine-$(id -u)
+mkdir -m 1777 /tmp/.X11-unix
+mkdir -m 700 "/tmp/$wine_folder"
+"$BASH" "$self" "$tests" session || fail=1
+left=$(ls -A /tmp | grep -vxF -e "${bound:-.}" -e .X11-unix -e "$wine_folder" || true)
+left+=$(ls -A /tmp/.X11-unix "/tmp/$wine_folder" | grep -v ':$' || true)
+[[ -z $left ]] || { echo "the session left in a /tmp with the X and Wine folders:"; echo "$left"; fail=1; }
 [[ $fail -eq 0 ]] && echo "the session's X server kept its state after its last client; nothing was left in /tmp"
 exit $fail

@@ -224,10 +224,10 @@ void PageWindow::ApplySchemeColours() {
     // one) its shadow is the nearest that is, and its light edge the
     // scheme's border where that is lighter still, else white.
     const Rgb shadow = SunkenShadow(border, face);
-    const bool borderIsAShadow = shadow == border;
-    setText(SchemeProperty::SunkenStyle, borderIsAShadow ? "inset" : "solid");
+    const bool borderKept = shadow == border;
+    setText(SchemeProperty::SunkenStyle, borderKept ? "inset" : "solid");
     set(SchemeProperty::SunkenShadow, shadow);
-    set(SchemeProperty::SunkenLight, borderIsAShadow || RelativeLuminance(border) > RelativeLuminance(shadow)
+    set(SchemeProperty::SunkenLight, borderKept || RelativeLuminance(border) > RelativeLuminance(shadow)
                                          ? border
                                          : Rgb{255, 255, 255});
 }

@@ -152,8 +152,9 @@ def sunken(edges, face):
     """What keeps a box from looking sunken: its shadow edges (top, left)
     must stand out of the face at 1.5:1 and be darker than its light edge
     (bottom), as a box lit from the top left is; and darker than the face
-    too, where black is seen on it. On a face darker still, the dimmest
-    edge seen is lighter, and the light edge lighter again."""
+    too, where black is seen on it. On a face darker still, the shadow may
+    be lighter than the face (the scheme's border where it is seen, else the
+    dimmest edge seen), and the light edge lighter again."""
     faults = []
     shadow_below_face = ratio((0, 0, 0), face) >= EDGE_CONTRAST
     for side in ("top", "left"):
