@@ -325,8 +325,10 @@ class NonTextContrastTest : public WindowTestCase {
                 std::min(top, left) >= ovinta::VisibleEdgeContrast,
                 qPrintable(box->objectName() + QStringLiteral(": its shadow edge is not seen at 1.5:1")));
             // Lit from the top left: wherever a colour darker than the face
-            // is seen on it, the shadow is darker, or the box reads raised.
-            if (Ratio(qRgb(0, 0, 0), face) >= ovinta::VisibleEdgeContrast) {
+            // is seen on it, the shadow the program chooses is darker, or the
+            // box reads raised.
+            constexpr bool ShadowsAreTheProgramsOwn = OVINTA_SHADOWS_ARE_THE_PROGRAMS;
+            if (ShadowsAreTheProgramsOwn && Ratio(qRgb(0, 0, 0), face) >= ovinta::VisibleEdgeContrast) {
                 for (const QPoint edge : {QPoint(place.center().x(), place.top()),
                                           QPoint(place.left(), place.center().y())}) {
                     QVERIFY2(Luminance(image.pixel(edge)) < Luminance(face),
