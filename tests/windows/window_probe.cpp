@@ -5,7 +5,9 @@
 // asks it for its UI Automation element as a screen reader does when it
 // starts.
 //   window_probe TITLE [close|uia-root]
-// Waits up to 20 seconds for the window; exits with 1 when none appears.
+// Waits up to 90 seconds of the clock for the window (a Wine that starts
+// beside many others on a busy machine takes its time); exits with 1 when
+// none appears.
 #include <windows.h>
 
 #include <cstdio>
@@ -22,7 +24,8 @@ int wmain(int argc, wchar_t* argv[]) {
         return 2;
     }
     HWND window = nullptr;
-    for (int attempt = 0; attempt < 200 && !window; ++attempt) {
+    const ULONGLONG until = GetTickCount64() + 90000;
+    while (!window && GetTickCount64() < until) {
         window = FindWindowW(nullptr, argv[1]);
         if (window && !IsWindowVisible(window))
             window = nullptr;
